@@ -1,0 +1,23 @@
+#include "page_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "numeric.h"
+#include "regional_settings.h"
+
+float heldEntry(const QLineEdit* field)
+{
+    return zetrix::hold(zetrix::enterNumber(field->text().toStdU16String(), RegionalSettings::current()));
+}
+
+void showHeld(QLabel* label, float value)
+{
+    setCaption(label, QString::fromStdU16String(zetrix::displayFormat(value, RegionalSettings::current())));
+}
+
+void setCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}

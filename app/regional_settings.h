@@ -1,0 +1,30 @@
+// The decimal and thousands separators of the user's regional settings. They
+// are read before the window is built and again whenever the application gets
+// QEvent::LocaleChange, Linux's stand-in for a settings broadcast.
+#pragma once
+
+#include <functional>
+
+#include "numeric.h"
+
+namespace RegionalSettings {
+
+using Source = std::function<zetrix::Separators()>;
+
+// Reads the locale named by LC_ALL, then LC_NUMERIC, then LANG, with Qt's
+// locale data.
+zetrix::Separators readFromEnvironment();
+
+// The separators every number entry and display uses now.
+const zetrix::Separators& current();
+
+// Replaces where the separators come from (tests do) and reads them at once.
+void setSource(Source source);
+
+// Reads the separators again from the source.
+void reread();
+
+// Re-reads on every QEvent::LocaleChange that reaches the application object.
+void watchApplication();
+
+}  // namespace RegionalSettings

@@ -1,0 +1,107 @@
+// The numeric core of Zetrix: number entry (text to working value), holding in
+// single precision, the arithmetic faults, and the display format (value to
+// caption). Working values are x87 80-bit extended numbers; every entered
+// number and every result is held as a float before it is used or shown.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace zetrix {
+
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384 &&
+                  std::numeric_limits<long double>::radix == 2,
+              "working values must be 80-bit extended numbers with a 64-bit significand");
+static_assert(std::numeric_limits<float>::is_iec559, "calculation values must be IEEE single precision");
+
+// The two characters of the regional settings. 0 means the item is empty:
+// thousands == 0 writes no grouping character; decimal == 0 writes no decimal
+// separator and makes the number entry accept none.
+struct Separators {
+    char16_t decimal = u'.';
+    char16_t thousands = u',';
+};
+
+// Separators from the two locale items as the regional settings give them: an
+// item of one character is taken as it is, an empty item gives 0, and an item
+// longer than one character cannot be read and gives the default.
+Separators separatorsFromItems(std::u16string_view decimalItem, std::u16string_view thousandsItem);
+
+// Every failure of the program: a class name and a message.
+class Exception : public std::exception {
+public:
+    Exception(const char* className, std::u16string message);
+    const char* className() const noexcept { return className_; }
+    const std::u16string& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return what_.c_str(); }  // the message in UTF-8
+
+private:
+    const char* className_;
+    std::u16string message_;
+    std::string what_;
+};
+
+class EExternal : public Exception {
+protected:
+    using Exception::Exception;
+};
+
+class EMathError : public EExternal {
+protected:
+    using EExternal::EExternal;
+};
+
+// "'<text>' is not a valid floating point value", quoting the whole text.
+class EConvertError : public Exception {
+public:
+    explicit EConvertError(std::u16string_view text);
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp();  // "Invalid floating point operation"
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide();  // "Floating point division by zero"
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow();  // "Floating point overflow"
+};
+
+// Never raised: underflow is silent. Kept so every fault code has its class.
+class EUnderflow : public EMathError {
+public:
+    EUnderflow();  // "Floating point underflow"
+};
+
+// Reads the whole text of an entry field as a working value. Blanks are spaces
+// only; the decimal separator is the one given; the exponent stops taking
+// digits at 500. Throws EConvertError quoting the text when it is no number or
+// its value leaves the working range. Never throws an arithmetic fault.
+long double enterNumber(std::u16string_view text, const Separators& separators);
+
+// Rounds to single precision, ties to even, subnormals kept; throws EOverflow
+// when the magnitude reaches 2^128 - 2^103.
+float hold(long double value);
+
+// Loading a calculation value into working precision is exact.
+constexpr long double working(float value) noexcept { return value; }
+
+// dividend / divisor in working precision; throws EZeroDivide for a zero
+// divisor (either sign) and a non-zero dividend, EInvalidOp for 0 / 0.
+long double divide(long double dividend, long double divisor);
+
+// The caption of a held value: two decimals, halves away from zero, thousands
+// grouped by three, never "-" before zero; 10^18 and more in the scientific
+// layout ("1.00000002004087734E20"). Never throws.
+std::u16string displayFormat(float value, const Separators& separators);
+
+}  // namespace zetrix

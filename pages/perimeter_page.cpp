@@ -1,0 +1,3 @@
+#include "tform1.h"
+
+void TForm1::setupPerimeterPage() {}

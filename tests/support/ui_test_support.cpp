@@ -1,0 +1,77 @@
+#include "ui_test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "application.h"
+#include "tform1.h"
+
+namespace {
+
+SeenBox read(QWidget* box)
+{
+    SeenBox seen;
+    seen.title = box->windowTitle();
+    seen.className = QString::fromLatin1(box->metaObject()->className());
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+        seen.text = message->text();
+        seen.icon = message->icon();
+    } else if (auto* label = box->findChild<QLabel*>()) {
+        seen.text = label->text();
+    }
+    return seen;
+}
+
+}  // namespace
+
+QList<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
+                                const std::function<void(QWidget* box)>& close)
+{
+    QList<SeenBox> seen;
+    QPointer<QWidget> lastClosed;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        if (lastClosed == box)
+            return;
+        seen.append(read(box));
+        lastClosed = box;
+        if (close)
+            close(box);
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    watcher.start();
+    action();
+    watcher.stop();
+    return seen;
+}
+
+SeenBox expectOneBox(const std::function<void()>& action)
+{
+    const QList<SeenBox> boxes = runAndCloseBoxes(action);
+    if (boxes.size() != 1) {
+        QTest::qFail(qPrintable(QStringLiteral("expected one box, saw %1").arg(boxes.size())), __FILE__, __LINE__);
+        return {};
+    }
+    return boxes.front();
+}
+
+std::unique_ptr<TForm1> makeShownForm()
+{
+    static const bool prepared = (prepareApplication(), true);
+    Q_UNUSED(prepared);
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        QTest::qFail("the main window did not become active", __FILE__, __LINE__);
+    return form;
+}

@@ -1,0 +1,29 @@
+// Helpers for the window tests: boxes that come up during an action are read
+// and closed, so a test never hangs on a modal box it did not expect.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TForm1;
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QString className;  // of the box widget, "QMessageBox" for the error box
+    int icon = 0;       // QMessageBox::Icon of a message box, 0 otherwise
+};
+
+// Runs the action; every modal box that comes up meanwhile is read and then
+// closed by `close` (by default: Escape). Returns the boxes in order.
+QList<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
+                                const std::function<void(QWidget* box)>& close = {});
+
+// The one box the action must show; fails the running test otherwise.
+SeenBox expectOneBox(const std::function<void()>& action);
+
+// A freshly built main window, shown and active, as the program shows it.
+std::unique_ptr<TForm1> makeShownForm();
