@@ -1,3 +1,55 @@
+// The area page: a rectangle, a triangle and a parallelogram, each box with
+// its own fields, button and result label, and one unit group for all three.
+// The chart control of the original layout is not hosted: it lay below the
+// visible part of the window, took part in no calculation, and its place on
+// the page is left empty.
 #include "tform1.h"
 
-void TForm1::setupAreaPage() {}
+#include "length_units.h"
+#include "numeric.h"
+#include "page_support.h"
+
+void TForm1::setupAreaPage()
+{
+    onClick(Button6, &TForm1::Button6Click);
+    onClick(Button7, &TForm1::Button7Click);
+    onClick(Button8, &TForm1::Button8Click);
+    onChosen(RadioButton6, &TForm1::RadioButton6Click);
+    onChosen(RadioButton7, &TForm1::RadioButton7Click);
+    onChosen(RadioButton8, &TForm1::RadioButton8Click);
+    onChosen(RadioButton9, &TForm1::RadioButton9Click);
+    onChosen(RadioButton10, &TForm1::RadioButton10Click);
+}
+
+void TForm1::Button6Click(QObject*)
+{
+    const float a = heldEntry(Bok1);
+    const float b = heldEntry(Bok2);
+    const float r = zetrix::hold(zetrix::working(a) * zetrix::working(b));
+    showHeld(Label18, r);
+}
+
+void TForm1::Button7Click(QObject*)
+{
+    const float b = heldEntry(podstawatrojkata);
+    const float h = heldEntry(wysokosctrojkata);
+    // Halving first keeps every area that fits single precision from failing
+    // because the base times the height alone would not fit.
+    const float m = zetrix::hold(zetrix::divide(zetrix::working(b), zetrix::working(2.0f)));
+    const float r = zetrix::hold(zetrix::working(m) * zetrix::working(h));
+    showHeld(Label28, r);
+}
+
+void TForm1::Button8Click(QObject*)
+{
+    const float b = heldEntry(podstawarowniaka);
+    const float h = heldEntry(wysokoscrowniaka);
+    const float r = zetrix::hold(zetrix::working(b) * zetrix::working(h));
+    showHeld(Label38, r);
+}
+
+void TForm1::RadioButton6Click(QObject*) { showUnit(LengthUnit::Millimetres, {Label40, Label41, Label42}); }
+void TForm1::RadioButton7Click(QObject*) { showUnit(LengthUnit::Centimetres, {Label40, Label41, Label42}); }
+void TForm1::RadioButton8Click(QObject*) { showUnit(LengthUnit::Decimetres, {Label40, Label41, Label42}); }
+void TForm1::RadioButton9Click(QObject*) { showUnit(LengthUnit::Metres, {Label40, Label41, Label42}); }
+void TForm1::RadioButton10Click(QObject*) { showUnit(LengthUnit::Kilometres, {Label40, Label41, Label42}); }

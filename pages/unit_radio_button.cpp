@@ -8,6 +8,15 @@ UnitRadioButton::UnitRadioButton(QWidget* parent) : QRadioButton(parent)
 
 bool UnitRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
+void UnitRadioButton::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes a radio button that gets the focus its group's Tab stop even
+    // when it is not chosen (a press released elsewhere, an arrow key over
+    // unchosen buttons); the chosen one stays the only stop.
+    QRadioButton::focusInEvent(event);
+    syncTabStops();
+}
+
 void UnitRadioButton::syncTabStops()
 {
     if (!parentWidget())
