@@ -3,15 +3,24 @@
 #include "numeric.h"
 
 namespace zetrix {
+namespace {
+
+// The midpoint between the largest float and 2^128: from here on rounding
+// would give an infinity.
+constexpr long double kOverflowBound = 0x1p128L - 0x1p103L;
+
+}  // namespace
 
 float hold(long double value)
 {
-    // The conversion rounds once, to nearest with ties to even, and gives an
-    // infinity exactly from 2^128 - 2^103 on.
-    const float held = static_cast<float>(value);
-    if (std::isinf(held))
+    // Tested before the conversion, which then rounds once, to nearest with
+    // ties to even, subnormals included. A NaN can only come from an invalid
+    // operation, so it is reported as one.
+    if (std::isnan(value))
+        throw EInvalidOp();
+    if (std::fabs(value) >= kOverflowBound)
         throw EOverflow();
-    return held;
+    return static_cast<float>(value);
 }
 
 long double divide(long double dividend, long double divisor)

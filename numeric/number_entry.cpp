@@ -1,10 +1,86 @@
+#include <cmath>
+#include <cstdint>
+
 #include "numeric.h"
+#include "scaling.h"
 
 namespace zetrix {
+namespace {
 
-long double enterNumber(std::u16string_view text, const Separators&)
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The factor tables reach 10^(5120 - 1); a power at or below this gives zero
+// outright, whatever the mantissa.
+constexpr std::int64_t kZeroPower = -5120;
+
+}  // namespace
+
+long double enterNumber(std::u16string_view text, const Separators& separators)
 {
-    throw EConvertError(text);  // not yet written
+    const std::size_t end = text.size();
+    std::size_t i = 0;
+    while (i < end && text[i] == u' ')
+        ++i;
+
+    bool negative = false;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+
+    // Every digit goes into one whole number, rounded at each step as the
+    // working precision does; an infinity here makes the text invalid below.
+    long double mantissa = 0.0L;
+    std::int64_t fractionDigits = 0;
+    bool hasMantissa = false;
+    while (i < end && isDigit(text[i])) {
+        mantissa = mantissa * 10.0L + static_cast<long double>(text[i] - u'0');
+        hasMantissa = true;
+        ++i;
+    }
+    if (separators.decimal != 0 && i < end && text[i] == separators.decimal) {
+        hasMantissa = true;
+        ++i;
+        while (i < end && isDigit(text[i])) {
+            mantissa = mantissa * 10.0L + static_cast<long double>(text[i] - u'0');
+            ++fractionDigits;
+            ++i;
+        }
+    }
+    if (!hasMantissa)
+        throw EConvertError(text);
+
+    int exponent = 0;
+    if (i < end && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+            negativeExponent = text[i] == u'-';
+            ++i;
+        }
+        // Reading stops at 500, so a digit after that is left over and the
+        // text fails below.
+        while (i < end && isDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - u'0');
+            ++i;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    while (i < end && text[i] == u' ')
+        ++i;
+    if (i != end || std::isinf(mantissa))
+        throw EConvertError(text);
+
+    const std::int64_t power = exponent - fractionDigits;
+    long double value = 0.0L;
+    if (power > kZeroPower) {
+        value = detail::scaleByPowerOfTen(mantissa, power);
+        if (std::isinf(value))
+            throw EConvertError(text);
+    }
+    return negative ? -value : value;
 }
 
 }  // namespace zetrix

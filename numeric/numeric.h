@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zetrix {
 
@@ -45,14 +46,16 @@ private:
     std::string what_;
 };
 
+// Bases only: an inherited constructor would keep Exception's public access,
+// so these are written out to stay protected.
 class EExternal : public Exception {
 protected:
-    using Exception::Exception;
+    EExternal(const char* className, std::u16string message) : Exception(className, std::move(message)) {}
 };
 
 class EMathError : public EExternal {
 protected:
-    using EExternal::EExternal;
+    EMathError(const char* className, std::u16string message) : EExternal(className, std::move(message)) {}
 };
 
 // "'<text>' is not a valid floating point value", quoting the whole text.
@@ -89,7 +92,8 @@ public:
 long double enterNumber(std::u16string_view text, const Separators& separators);
 
 // Rounds to single precision, ties to even, subnormals kept; throws EOverflow
-// when the magnitude reaches 2^128 - 2^103.
+// when the magnitude reaches 2^128 - 2^103, and EInvalidOp for a NaN (which
+// only an invalid operation could have made).
 float hold(long double value);
 
 // Loading a calculation value into working precision is exact.
