@@ -1,3 +1,60 @@
+// The information page: the about text, the website note, and the two ways
+// out of the program. Its help texts and calendar need no code here.
 #include "tform1.h"
 
-void TForm1::setupInfoPage() {}
+#include "boxes.h"
+#include "site_address.h"
+
+#ifndef ZETRIX_SITE_ADDRESS
+#error "ZETRIX_SITE_ADDRESS must be set by the build"
+#endif
+
+QString SiteAddress() { return QStringLiteral(ZETRIX_SITE_ADDRESS); }
+
+namespace {
+
+QString aboutText()
+{
+    return QStringLiteral("Zetrix v1.0 – szkolny kalkulator. Oblicza działania arytmetyczne na dwóch liczbach, "
+                          "obwód prostokąta, pole prostokąta, trójkąta i równoległoboku "
+                          "oraz objętość prostopadłościanu.");
+}
+
+QString farewellText()
+{
+    return QStringLiteral("Jeżeli jeszcze tego nie zrobiłes zarejestruj się na") + u' ' + SiteAddress() + u' '
+        + QStringLiteral(":P Miłego dnia życzę!");
+}
+
+QString websiteNote()
+{
+    return QStringLiteral("Wpisz w przeglądarce internetowej adres") + u' ' + SiteAddress() + u' '
+        + QStringLiteral(", zarejestruj się i korzystaj z naszej strony :)");
+}
+
+}  // namespace
+
+void TForm1::setupInfoPage()
+{
+    // Button10 ("Odwiedź naszą strone") has no handler: pressing it does nothing.
+    onClick(Button11, &TForm1::Button11Click);
+    onClick(Button12, &TForm1::Button12Click);
+    onClick(Button13, &TForm1::Button13Click);
+    onClick(Button14, &TForm1::Button14Click);
+    onClick(Button15, &TForm1::Button15Click);
+}
+
+void TForm1::Button11Click(QObject*) { ShowInformationBox(aboutText()); }
+
+void TForm1::Button12Click(QObject*)
+{
+    // No question and no way back: closing the farewell box ends the program.
+    ShowInformationBox(farewellText());
+    CloseMainWindow();
+}
+
+void TForm1::Button13Click(QObject*) { ShowInformationBox(aboutText()); }
+
+void TForm1::Button14Click(QObject*) { CloseMainWindow(); }
+
+void TForm1::Button15Click(QObject*) { ShowInformationBox(websiteNote()); }

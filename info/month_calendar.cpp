@@ -1,0 +1,136 @@
+#include "month_calendar.h"
+
+#include <QCalendarWidget>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+namespace {
+
+// The day the calendar is stored with; it opens on it whatever today is.
+QDate storedDate() { return QDate(2009, 1, 11); }
+
+MonthCalendar::TodaySource& todaySource()
+{
+    static MonthCalendar::TodaySource source = [] { return QDate::currentDate(); };
+    return source;
+}
+
+void drawTodayCircle(QPainter* painter, const QRectF& box)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(Qt::red, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(box);
+    painter->restore();
+}
+
+// Qt's calendar with today's cell circled, as the platform calendar does.
+class TodayMarkingCalendar : public QCalendarWidget {
+public:
+    TodayMarkingCalendar(QDate today, QWidget* parent) : QCalendarWidget(parent), today_(today) {}
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override
+    {
+        QCalendarWidget::paintCell(painter, rect, date);
+        if (date != today_)
+            return;
+        const qreal height = qMax(rect.height() - 3, 4);
+        const qreal width = qMin<qreal>(rect.width() - 3, 2.5 * height);
+        drawTodayCircle(painter, QRectF(rect.center().x() + 0.5 - width / 2, rect.top() + 1.5, width, height));
+    }
+
+private:
+    QDate today_;
+};
+
+// The line at the calendar's foot: a small circle and today's date. A click
+// on it brings today into view and selects it.
+class TodayLine : public QWidget {
+public:
+    TodayLine(QCalendarWidget* calendar, QDate today, QString text, QWidget* parent)
+        : QWidget(parent), calendar_(calendar), today_(today), text_(std::move(text))
+    {
+        setObjectName(QStringLiteral("TodayLine"));
+        setFixedHeight(fontMetrics().height() + 2);
+    }
+
+    QSize sizeHint() const override { return {circleWidth() + fontMetrics().horizontalAdvance(text_) + 8, height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+        drawTodayCircle(&painter, QRectF(4.5, 1.5, circleWidth() - 3, height() - 3));
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(rect().adjusted(circleWidth() + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            calendar_->setSelectedDate(today_);
+    }
+
+private:
+    int circleWidth() const { return 2 * height(); }
+
+    QCalendarWidget* calendar_;
+    QDate today_;
+    QString text_;
+};
+
+// The calendar is used with the mouse: none of its parts is a Tab stop.
+void keepOutOfTabChain(QWidget* widget)
+{
+    QList<QWidget*> parts = widget->findChildren<QWidget*>();
+    parts.prepend(widget);
+    for (QWidget* part : parts)
+        if (part->focusPolicy() & Qt::TabFocus)
+            part->setFocusPolicy(part->focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+}  // namespace
+
+void MonthCalendar::setTodaySource(TodaySource source) { todaySource() = std::move(source); }
+
+MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_(todaySource()())
+{
+    calendar_ = new TodayMarkingCalendar(today_, this);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setSelectionMode(QCalendarWidget::SingleSelection);
+    calendar_->setDateEditEnabled(false);
+    // Saturdays and Sundays look like every other day.
+    calendar_->setWeekdayTextFormat(Qt::Saturday, QTextCharFormat());
+    calendar_->setWeekdayTextFormat(Qt::Sunday, QTextCharFormat());
+    // Qt keeps a row at least 20 pixels high, so six weeks and the today line
+    // would not fit the stored height.
+    if (auto* view = calendar_->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+        view->verticalHeader()->setMinimumSectionSize(14);
+    calendar_->setSelectedDate(storedDate());
+
+    auto* line = new TodayLine(calendar_, today_, todayText(), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(calendar_, 1);
+    layout->addWidget(line);
+
+    keepOutOfTabChain(this);
+}
+
+QCalendarWidget* MonthCalendar::calendar() const { return calendar_; }
+
+QDate MonthCalendar::today() const { return today_; }
+
+QString MonthCalendar::todayText() const
+{
+    return QStringLiteral("Dzisiaj: ") + locale().toString(today_, QLocale::ShortFormat);
+}
