@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation2
   xvfb xauth xdotool x11-apps imagemagick
+  clang-14 libclang-rt-14-dev
 )
 packages+=("$@")
 
