@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# Start-up benchmark: time from exec to the first top-level window's map and
+# to its first paint, and the resident memory one second after the map, for
+# Zetrix, for the least Qt 6 Widgets program with a window of Zetrix's size
+# (the floor), and for galculator and speedcrunch. Everything runs under a
+# private Xvfb with no window manager, so every program maps its own window
+# and no window manager's latency is counted.
+#
+#   bench/startup.sh [-n RUNS] [-o RAW.tsv] [--no-dbus] [--no-install] [ZETRIX]
+#
+# ZETRIX defaults to build/zetrix, then to the installed zetrix. The runs of
+# the four programs are interleaved, after one warm-up run of each that is
+# not counted. Prints a Markdown table; -o keeps every run's figures.
+set -euo pipefail
+
+runs=15
+raw_out=
+use_dbus=1
+install=1
+zetrix=
+usage() { sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-2}"; }
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -n) runs=$2; shift 2 ;;
+    -o) raw_out=$2; shift 2 ;;
+    --no-dbus) use_dbus=0; shift ;;
+    --no-install) install=0; shift ;;
+    -h|--help) usage 0 ;;
+    -*) usage ;;
+    *) zetrix=$1; shift ;;
+  esac
+done
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: -n needs a whole number above 0" >&2; exit 2; }
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+if [ -z "$zetrix" ]; then
+  if [ -x "$root/build/zetrix" ]; then zetrix=$root/build/zetrix
+  elif command -v zetrix >/dev/null; then zetrix=$(command -v zetrix)
+  else echo "startup.sh: no build/zetrix and no installed zetrix; give its path" >&2; exit 2
+  fi
+fi
+[ -x "$zetrix" ] || { echo "startup.sh: $zetrix is not an executable" >&2; exit 2; }
+zetrix=$(cd "$(dirname "$zetrix")" && pwd)/$(basename "$zetrix")
+
+# --- what the benchmark needs, from Debian's packages ---
+if [ "$install" = 1 ]; then
+  need=(xvfb galculator speedcrunch gcc g++ pkg-config libxcb1-dev libxcb-damage0-dev qt6-base-dev dbus)
+  missing=()
+  for p in "${need[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    echo "startup.sh: installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
+      { "${sudo[@]}" apt-get update -qq >&2 &&
+        "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2; }
+  fi
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zetrix-startup.XXXXXX")
+xvfb_pid=
+bus_pid=
+descendants() {
+  local c
+  for c in $(ps -o pid= --ppid "$1" 2>/dev/null); do descendants "$c"; echo "$c"; done
+}
+cleanup() {
+  local p
+  if [ -n "$bus_pid" ]; then
+    # The bus starts services of its own (the accessibility bus); they go too.
+    for p in $(descendants "$bus_pid") "$bus_pid"; do kill "$p" 2>/dev/null || true; done
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# --- the watcher and the floor, built fresh ---
+cc -O2 -Wall -o "$work/mapwatch" "$here/startup/mapwatch.c" $(pkg-config --cflags --libs xcb xcb-damage)
+g++ -O2 -fPIC -std=c++17 -o "$work/floor" "$here/startup/floor.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+
+# --- a private X server and session ---
+display=
+for n in 60 61 62 63 64 65 66 67 68 69; do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "startup.sh: displays :60 to :69 are all taken" >&2; exit 1; }
+: >"$work/xvfb.ready"
+Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -br -nolisten tcp -noreset -displayfd 3 \
+  3>"$work/xvfb.ready" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/xvfb.ready" ] && break; sleep 0.05; done
+[ -s "$work/xvfb.ready" ] || { echo "startup.sh: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+mkdir -p "$work/home" "$work/run"
+chmod 700 "$work/run"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE GDK_SCALE
+unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+export DISPLAY=":$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
+export XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share"
+if [ "$use_dbus" = 1 ]; then
+  # A session bus as a desktop has one; without it GTK and Qt look for it and give up.
+  : >"$work/bus.addr"
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus.addr" >/dev/null 2>&1 &
+  bus_pid=$!
+  for _ in $(seq 100); do [ -s "$work/bus.addr" ] && break; sleep 0.05; done
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.addr")
+  export DBUS_SESSION_BUS_ADDRESS
+fi
+
+names=(zetrix floor galculator speedcrunch)
+declare -A cmd=([zetrix]="$zetrix" [floor]="$work/floor"
+                [galculator]="$(command -v galculator)" [speedcrunch]="$(command -v speedcrunch)")
+
+raw=$work/raw.tsv
+printf 'program\trun\tmap_ms\tpaint_ms\tlast_damage_ms\tdamages\trss_kb\trss_anon_kb\twidth\theight\n' >"$raw"
+failures=0
+one_run() { # name run-number(0 = warm-up)
+  local line
+  if line=$("$work/mapwatch" -r 1000 -t 20000 -- "${cmd[$1]}" 2>>"$work/$1.log"); then
+    [ "$2" -eq 0 ] && return 0
+    printf '%s\t%s\t%s\n' "$1" "$2" "$(sed 's/[a-z_]*=//g; s/ /\t/g' <<<"$line")" >>"$raw"
+  else
+    failures=$((failures + 1))
+    echo "startup.sh: run $2 of $1 failed:" >&2
+    tail -n 3 "$work/$1.log" >&2
+  fi
+}
+for name in "${names[@]}"; do one_run "$name" 0; done
+for i in $(seq "$runs"); do
+  # The order turns each round so that no program always follows the same one.
+  for k in 0 1 2 3; do one_run "${names[$(( (i + k) % 4 ))]}" "$i"; done
+done
+[ -n "$raw_out" ] && cp "$raw" "$raw_out"
+
+# --- the table ---
+stats() { # program column -> "median min max"
+  awk -F'\t' -v p="$1" -v c="$2" 'NR > 1 && $1 == p && $c >= 0 { print $c }' "$raw" | sort -g |
+    awk '{ v[NR] = $1 } END {
+      if (NR == 0) { print "- - -"; exit }
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      print m, v[1], v[NR] }'
+}
+median() { stats "$1" "$2" | cut -d' ' -f1; }
+size() { awk -F'\t' -v p="$1" 'NR > 1 && $1 == p { s = $9 "x" $10 } END { print s }' "$raw"; }
+count() { awk -F'\t' -v p="$1" 'NR > 1 && $1 == p' "$raw" | wc -l; }
+fmt_ms() { awk '{ printf "%.1f (%.1f–%.1f)", $1, $2, $3 }' <<<"$1"; }
+fmt_mib() { awk '{ printf "%.1f (%.1f–%.1f)", $1 / 1024, $2 / 1024, $3 / 1024 }' <<<"$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+echo "| program | window | runs | map, ms | first paint, ms | VmRSS 1 s after map, MiB |"
+echo "| --- | --- | --- | --- | --- | --- |"
+for name in "${names[@]}"; do
+  echo "| $name | $(size "$name") | $(count "$name") | $(fmt_ms "$(stats "$name" 3)") | $(fmt_ms "$(stats "$name" 4)") | $(fmt_mib "$(stats "$name" 7)") |"
+done
+echo
+echo "Median (min–max) over $runs runs each, after one warm-up run each. Xvfb :$display 1280x1024x24, 96 dpi, no window manager$([ "$use_dbus" = 1 ] && echo ", a private session bus" || echo ", no session bus")."
+echo
+echo "zetrix / floor, medians: map $(ratio "$(median zetrix 3)" "$(median floor 3)"), first paint $(ratio "$(median zetrix 4)" "$(median floor 4)"), VmRSS $(ratio "$(median zetrix 7)" "$(median floor 7)")."
+echo "zetrix / galculator map $(ratio "$(median zetrix 3)" "$(median galculator 3)"), zetrix / speedcrunch map $(ratio "$(median zetrix 3)" "$(median speedcrunch 3)")."
+[ "$failures" -eq 0 ] || { echo "startup.sh: $failures runs failed" >&2; exit 1; }
