@@ -1,0 +1,452 @@
+// The arithmetic page through its real widgets: typed entries, clicks and key
+// presses; results and failures as the user sees them; layout, tab order and
+// the keys that do and do not calculate.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+#include "regional_settings.h"
+#include "tform1.h"
+#include "ui_test_support.h"
+
+Q_DECLARE_METATYPE(zetrix::Separators)
+
+namespace {
+
+// Polish settings: the comma, and the no-break space between thousands.
+constexpr zetrix::Separators polish{u',', u'\u00a0'};
+constexpr zetrix::Separators english{u'.', u','};
+
+enum Operation { Sum, Difference, Product, Quotient };
+
+// One box of the page: its two fields in reading order, its button and its
+// result label.
+struct Box {
+    QLineEdit* Ui::ArithmeticPage::*first;
+    QLineEdit* Ui::ArithmeticPage::*second;
+    QPushButton* Ui::ArithmeticPage::*button;
+    QLabel* Ui::ArithmeticPage::*result;
+};
+
+const std::array<Box, 4> boxes{{
+    {&Ui::ArithmeticPage::Skladnik1, &Ui::ArithmeticPage::Skladnik2, &Ui::ArithmeticPage::Button1,
+     &Ui::ArithmeticPage::Label2},
+    {&Ui::ArithmeticPage::Odjemna, &Ui::ArithmeticPage::Odjemnik, &Ui::ArithmeticPage::Button2,
+     &Ui::ArithmeticPage::Label4},
+    {&Ui::ArithmeticPage::Czynnik1, &Ui::ArithmeticPage::Czynnik2, &Ui::ArithmeticPage::Button3,
+     &Ui::ArithmeticPage::Label6},
+    {&Ui::ArithmeticPage::Dzielna, &Ui::ArithmeticPage::Dzielnik, &Ui::ArithmeticPage::Button4,
+     &Ui::ArithmeticPage::Label8},
+}};
+
+struct Control {
+    const char* name;
+    const char* className;
+    const char* parent;
+    QRect geometry;
+    const char* caption;  // title, text, or the initial text of a field
+};
+
+// The page's controls in layout order.
+const Control layout[] = {
+    {"GroupBox1", "QGroupBox", "TabSheet1", {24, 8, 281, 177}, "Dodawanie"},
+    {"Label1", "QLabel", "GroupBox1", {40, 112, 30, 13}, "Suma:"},
+    {"Label2", "QLabel", "GroupBox1", {80, 112, 27, 13}, "Suma"},
+    {"Label21", "QLabel", "GroupBox1", {88, 24, 89, 13}, "Składnik pierwszy:"},
+    {"Label22", "QLabel", "GroupBox1", {96, 64, 72, 13}, "Składnik drugi:"},
+    {"Button1", "QPushButton", "GroupBox1", {80, 136, 121, 25}, "Oblicz Sumę"},
+    {"Skladnik1", "QLineEdit", "GroupBox1", {24, 40, 233, 21}, ""},
+    {"Skladnik2", "QLineEdit", "GroupBox1", {24, 80, 233, 21}, ""},
+    {"Odejmowanie", "QGroupBox", "TabSheet1", {360, 8, 297, 177}, "Odejmowanie"},
+    {"Label3", "QLabel", "Odejmowanie", {32, 112, 42, 13}, "Różnica:"},
+    {"Label4", "QLabel", "Odejmowanie", {88, 112, 39, 13}, "Różnica"},
+    {"Label23", "QLabel", "Odejmowanie", {120, 24, 45, 13}, "Odjemna:"},
+    {"Label24", "QLabel", "Odejmowanie", {120, 64, 47, 13}, "Odjemnik:"},
+    {"Button2", "QPushButton", "Odejmowanie", {88, 136, 129, 25}, "Oblicz Różnicę"},
+    {"Odjemna", "QLineEdit", "Odejmowanie", {24, 40, 249, 21}, ""},
+    {"Odjemnik", "QLineEdit", "Odejmowanie", {24, 80, 249, 21}, ""},
+    {"GroupBox2", "QGroupBox", "TabSheet1", {24, 208, 281, 177}, "Mnożenie"},
+    {"Label5", "QLabel", "GroupBox2", {32, 112, 36, 13}, "Iloczyn:"},
+    {"Label6", "QLabel", "GroupBox2", {80, 112, 33, 13}, "Iloczyn"},
+    {"Label29", "QLabel", "GroupBox2", {96, 16, 83, 13}, "Czynnik pierwszy:"},
+    {"Label30", "QLabel", "GroupBox2", {104, 56, 66, 13}, "Czynnik drugi:"},
+    {"Czynnik1", "QLineEdit", "GroupBox2", {24, 32, 233, 21}, ""},
+    {"Czynnik2", "QLineEdit", "GroupBox2", {24, 72, 233, 21}, ""},
+    {"Button3", "QPushButton", "GroupBox2", {80, 136, 121, 25}, "Oblicz iloczyn"},
+    {"GroupBox3", "QGroupBox", "TabSheet1", {360, 208, 297, 177}, "Dzielenie"},
+    {"Label7", "QLabel", "GroupBox3", {48, 112, 28, 13}, "Iloraz:"},
+    {"Label8", "QLabel", "GroupBox3", {88, 112, 25, 13}, "Iloraz"},
+    {"Label31", "QLabel", "GroupBox3", {128, 16, 38, 13}, "Dzielna:"},
+    {"Label32", "QLabel", "GroupBox3", {128, 56, 40, 13}, "Dzielnik:"},
+    {"Dzielna", "QLineEdit", "GroupBox3", {24, 32, 249, 21}, ""},
+    {"Dzielnik", "QLineEdit", "GroupBox3", {24, 72, 249, 21}, ""},
+    {"Button4", "QPushButton", "GroupBox3", {88, 136, 129, 25}, "Oblicz iloraz"},
+};
+
+const QStringList tabOrder{"Button1", "Skladnik1", "Skladnik2", "Button2", "Odjemna",  "Odjemnik",
+                           "Czynnik1", "Czynnik2", "Button3", "Dzielna", "Dzielnik", "Button4"};
+
+QString caption(const QWidget* control)
+{
+    if (auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->title();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* field = qobject_cast<const QLineEdit*>(control))
+        return field->text();
+    return {};
+}
+
+// Replaces the field's text as a user does: select all, delete, type.
+void retype(QLineEdit* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+QString withDecimal(QString text, const zetrix::Separators& separators)
+{
+    return text.replace(QLatin1Char(','), QChar(separators.decimal));
+}
+
+struct LabelState {
+    QString text;
+    QRect geometry;
+    bool operator==(const LabelState&) const = default;
+};
+
+}  // namespace
+
+namespace QTest {
+template <>
+char* toString(const LabelState& state)
+{
+    return QTest::toString(QStringLiteral("'%1' at %2,%3 %4x%5")
+                               .arg(state.text)
+                               .arg(state.geometry.x())
+                               .arg(state.geometry.y())
+                               .arg(state.geometry.width())
+                               .arg(state.geometry.height()));
+}
+}  // namespace QTest
+
+class tst_ArithmeticPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    QLineEdit* first(int operation) const { return form.get()->*boxes[operation].first; }
+    QLineEdit* second(int operation) const { return form.get()->*boxes[operation].second; }
+    QPushButton* button(int operation) const { return form.get()->*boxes[operation].button; }
+    QLabel* result(int operation) const { return form.get()->*boxes[operation].result; }
+    QTabBar* tabRow() const { return form->PageControl1->findChild<QTabBar*>(); }
+
+    std::array<LabelState, 4> resultStates() const
+    {
+        std::array<LabelState, 4> states;
+        for (int i = 0; i < 4; ++i)
+            states[i] = {result(i)->text(), result(i)->geometry()};
+        return states;
+    }
+
+    // Types both entries of the box and clicks its button; returns the boxes
+    // that came up.
+    QList<SeenBox> calculate(int operation, const QString& a, const QString& b)
+    {
+        retype(first(operation), a);
+        retype(second(operation), b);
+        return runAndCloseBoxes([&] { QTest::mouseClick(button(operation), Qt::LeftButton); });
+    }
+
+    void addOperationColumns()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<zetrix::Separators>("separators");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+    }
+
+private slots:
+    void init()
+    {
+        RegionalSettings::setSource([] { return polish; });
+        form = makeShownForm();
+        form->PageControl1->setCurrentWidget(form->TabSheet1);
+    }
+
+    void cleanup() { form.reset(); }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        for (const Control& c : layout)
+            QTest::newRow(c.name) << c.className << c.parent << c.geometry << QString::fromUtf8(c.caption);
+    }
+
+    void controls()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+
+        const QWidget* control = form->TabSheet1->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QVERIFY(control->inherits(qPrintable(className)));
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(::caption(control), caption);
+        QVERIFY(control->isVisible());
+
+        const bool isButton = className == QLatin1String("QPushButton");
+        QCOMPARE(control->cursor().shape() == Qt::PointingHandCursor, isButton);
+        if (isButton)
+            QVERIFY(!static_cast<const QPushButton*>(control)->isDefault());
+    }
+
+    void pageAndLayoutOrder()
+    {
+        QCOMPARE(form->PageControl1->indexOf(form->TabSheet1), 0);
+        QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Obliczenia"));
+
+        // Creation order is stacking order: every parent holds its children in
+        // the order of the layout.
+        QMap<QString, QStringList> expected;
+        for (const Control& c : layout)
+            expected[QString::fromLatin1(c.parent)] << QString::fromLatin1(c.name);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const QWidget* parent = it.key() == QLatin1String("TabSheet1")
+                                        ? form->TabSheet1
+                                        : form->TabSheet1->findChild<QWidget*>(it.key());
+            QVERIFY(parent);
+            QStringList children;
+            for (const QObject* child : parent->children())
+                if (child->isWidgetType())
+                    children << child->objectName();
+            QCOMPARE(children, it.value());
+        }
+    }
+
+    void results_data()
+    {
+        addOperationColumns();
+        QTest::addColumn<QString>("caption");
+        const QString nbsp(QChar(0x00a0));
+
+        QTest::newRow("2 + 3 -> 5,00") << int(Sum) << polish << "2" << "3" << "5,00";
+        QTest::newRow("7 - 10 -> -3,00 (first minus second)") << int(Difference) << polish << "7" << "10" << "-3,00";
+        QTest::newRow("2,5 * 4 -> 10,00") << int(Product) << polish << "2,5" << "4" << "10,00";
+        QTest::newRow("10 / 4 -> 2,50 (first over second)") << int(Quotient) << polish << "10" << "4" << "2,50";
+        QTest::newRow("1 / 3 -> 0,33") << int(Quotient) << polish << "1" << "3" << "0,33";
+        QTest::newRow("2 / 3 -> 0,67") << int(Quotient) << polish << "2" << "3" << "0,67";
+        QTest::newRow("-1 / 3 -> -0,33") << int(Quotient) << polish << "-1" << "3" << "-0,33";
+        QTest::newRow("tie to even 9999999 + 0,5 -> 10 000 000,00")
+            << int(Sum) << polish << "9999999" << "0,5" << "10" + nbsp + "000" + nbsp + "000,00";
+        QTest::newRow("held 123456789 + 0 -> 123 456 792,00")
+            << int(Sum) << polish << "123456789" << "0" << "123" + nbsp + "456" + nbsp + "792,00";
+        QTest::newRow("held 4097 * 4097 -> 16 785 408,00")
+            << int(Product) << polish << "4097" << "4097" << "16" + nbsp + "785" + nbsp + "408,00";
+        QTest::newRow("scientific 1e20 * 1 -> 1,00000002004087734E20")
+            << int(Product) << polish << "1e20" << "1" << "1,00000002004087734E20";
+        QTest::newRow("underflow 1e-50 / 5 -> 0,00") << int(Quotient) << polish << "1e-50" << "5" << "0,00";
+        QTest::newRow("subnormals 1e-45 / 1e-45 -> 1,00") << int(Quotient) << polish << "1e-45" << "1e-45" << "1,00";
+        QTest::newRow("no minus -0,004 * 1 -> 0,00") << int(Product) << polish << "-0,004" << "1" << "0,00";
+        QTest::newRow("blanks around ' 12 ' - 0 -> 12,00") << int(Difference) << polish << " 12 " << "0" << "12,00";
+        QTest::newRow("dot settings 0.1 + 0.2 -> 0.30") << int(Sum) << english << "0.1" << "0.2" << "0.30";
+        QTest::newRow("dot settings 123456789 + 0 -> 123,456,792.00")
+            << int(Sum) << english << "123456789" << "0" << "123,456,792.00";
+        QTest::newRow("dot settings 999.996 - 0 -> 1,000.00")
+            << int(Difference) << english << "999.996" << "0" << "1,000.00";
+        QTest::newRow("dot settings 2.5 * 4 -> 10.00") << int(Product) << english << "2.5" << "4" << "10.00";
+        QTest::newRow("dot settings 1 / 3 -> 0.33") << int(Quotient) << english << "1" << "3" << "0.33";
+    }
+
+    // The result label takes the held result's caption, keeps its left edge and
+    // fits the caption; the fields keep what was typed; a second click with the
+    // same fields shows the same text.
+    void results()
+    {
+        QFETCH(int, operation);
+        QFETCH(zetrix::Separators, separators);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, caption);
+        RegionalSettings::setSource([separators] { return separators; });
+
+        QLabel* label = result(operation);
+        const QPoint leftTop = label->pos();
+        for (int click = 0; click < 2; ++click) {
+            QCOMPARE(calculate(operation, a, b).size(), 0);
+            QCOMPARE(label->text(), caption);
+            QCOMPARE(label->pos(), leftTop);
+            QCOMPARE(label->size(), label->sizeHint());
+        }
+        QCOMPARE(first(operation)->text(), a);
+        QCOMPARE(second(operation)->text(), b);
+    }
+
+    void failures_data()
+    {
+        addOperationColumns();
+        QTest::addColumn<QString>("message");
+        const QString convert = QStringLiteral("'%1' is not a valid floating point value.");
+        const QString overflow = QStringLiteral("Floating point overflow.");
+        const QString zeroDivide = QStringLiteral("Floating point division by zero.");
+        const QString invalid = QStringLiteral("Invalid floating point operation.");
+
+        QTest::newRow("both empty -> ''") << int(Sum) << polish << "" << "" << convert.arg("");
+        QTest::newRow("second abc -> 'abc'") << int(Sum) << polish << "2" << "abc" << convert.arg("abc");
+        QTest::newRow("both invalid -> the first") << int(Difference) << polish << "x" << "y" << convert.arg("x");
+        QTest::newRow("first 1e39, second abc -> overflow, abc unread")
+            << int(Sum) << polish << "1e39" << "abc" << overflow;
+        QTest::newRow("first abc, second 1e39 -> 'abc'") << int(Product) << polish << "abc" << "1e39" << convert.arg("abc");
+        QTest::newRow("second 1e39 -> overflow") << int(Quotient) << polish << "1" << "1e39" << overflow;
+        QTest::newRow("comma settings 0.5 -> '0.5'") << int(Sum) << polish << "0.5" << "1" << convert.arg("0.5");
+        QTest::newRow("grouped 1 000 -> quoted") << int(Product) << polish << "1\u00a0000" << "2"
+                                                 << convert.arg("1\u00a0000");
+        QTest::newRow("blanks kept '  7 x'") << int(Difference) << polish << "  7 x" << "1" << convert.arg("  7 x");
+        QTest::newRow("rich text quoted as typed") << int(Quotient) << polish << "1" << "<b>x</b>"
+                                                   << convert.arg("<b>x</b>");
+        QTest::newRow("dot settings 1,5 -> '1,5'") << int(Sum) << english << "1,5" << "1" << convert.arg("1,5");
+        QTest::newRow("3e38 + 3e38 -> overflow") << int(Sum) << polish << "3e38" << "3e38" << overflow;
+        QTest::newRow("-3e38 - 3e38 -> overflow") << int(Difference) << polish << "-3e38" << "3e38" << overflow;
+        QTest::newRow("1e20 * 1e20 -> overflow") << int(Product) << polish << "1e20" << "1e20" << overflow;
+        QTest::newRow("1e30 / 1e-30 -> overflow") << int(Quotient) << polish << "1e30" << "1e-30" << overflow;
+        QTest::newRow("1 / 1e-45 -> overflow") << int(Quotient) << polish << "1" << "1e-45" << overflow;
+        QTest::newRow("5 / 0 -> division by zero") << int(Quotient) << polish << "5" << "0" << zeroDivide;
+        QTest::newRow("5 / -0 -> division by zero") << int(Quotient) << polish << "5" << "-0" << zeroDivide;
+        QTest::newRow("1 / 1e-50 held as zero -> division by zero")
+            << int(Quotient) << polish << "1" << "1e-50" << zeroDivide;
+        QTest::newRow("0 / 0 -> invalid operation") << int(Quotient) << polish << "0" << "0" << invalid;
+        QTest::newRow("-0 / 0 -> invalid operation") << int(Quotient) << polish << "-0" << "0" << invalid;
+    }
+
+    // One error box with the failure's message and its full stop; every result
+    // on the page stays as it was, the fields keep their text, and the next
+    // click with corrected fields computes.
+    void failures()
+    {
+        QFETCH(int, operation);
+        QFETCH(zetrix::Separators, separators);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, message);
+        RegionalSettings::setSource([separators] { return separators; });
+
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(calculate(i, "8", "2").size(), 0);
+        const auto before = resultStates();
+
+        const QList<SeenBox> seen = calculate(operation, a, b);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.front().text, message);
+        QCOMPARE(seen.front().icon, int(QMessageBox::Critical));
+
+        const auto after = resultStates();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(after[i], before[i]);
+        QCOMPARE(first(operation)->text(), a);
+        QCOMPARE(second(operation)->text(), b);
+
+        const QString corrected[] = {"8,00", "4,00", "12,00", "3,00"};
+        QCOMPARE(calculate(operation, "6", "2").size(), 0);
+        QCOMPARE(result(operation)->text(), withDecimal(corrected[operation], separators));
+    }
+
+    void tabOrderFromTheTabRow()
+    {
+        QTabBar* tabs = tabRow();
+        QVERIFY(tabs);
+        tabs->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), tabs);
+
+        QStringList forwards;
+        for (int i = 0; i < tabOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forwards << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(forwards, tabOrder);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tabs);
+
+        QStringList backwards;
+        for (int i = 0; i < tabOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            backwards.prepend(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(backwards, tabOrder);
+    }
+
+    void keyRightAfterEnteringThePage_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter;
+        QTest::newRow("Space") << Qt::Key_Space;
+    }
+
+    // Focus enters the page at Button1, so the key runs Button1Click on the
+    // still empty addends.
+    void keyRightAfterEnteringThePage()
+    {
+        QFETCH(Qt::Key, key);
+        tabRow()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(tabRow(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button1);
+
+        const SeenBox seen = expectOneBox([&] { QTest::keyClick(form->Button1, key); });
+        QCOMPARE(seen.text, QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(form->Label2->text(), QStringLiteral("Suma"));
+    }
+
+    void enterInAFieldCalculatesNothing_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<bool>("inFirst");
+        const char* names[] = {"Skladnik", "Odjemn", "Czynnik", "Dziel"};
+        for (int operation = 0; operation < 4; ++operation) {
+            QTest::addRow("%s first", names[operation]) << operation << true;
+            QTest::addRow("%s second", names[operation]) << operation << false;
+        }
+    }
+
+    void enterInAFieldCalculatesNothing()
+    {
+        QFETCH(int, operation);
+        QFETCH(bool, inFirst);
+        retype(first(operation), "6");
+        retype(second(operation), "2");
+        QLineEdit* field = inFirst ? first(operation) : second(operation);
+        const LabelState before{result(operation)->text(), result(operation)->geometry()};
+
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field);
+        const QList<SeenBox> seen = runAndCloseBoxes([&] {
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Enter);
+        });
+        QCOMPARE(seen.size(), 0);
+        QCOMPARE((LabelState{result(operation)->text(), result(operation)->geometry()}), before);
+        QCOMPARE(first(operation)->text(), QStringLiteral("6"));
+        QCOMPARE(second(operation)->text(), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(tst_ArithmeticPage)
+#include "tst_arithmetic_page.moc"
