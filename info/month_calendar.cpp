@@ -58,12 +58,20 @@ public:
         : QWidget(parent), calendar_(calendar), today_(today), text_(std::move(text))
     {
         setObjectName(QStringLiteral("TodayLine"));
-        setFixedHeight(fontMetrics().height() + 2);
+        fitHeight();
     }
 
     QSize sizeHint() const override { return {circleWidth() + fontMetrics().horizontalAdvance(text_) + 8, height()}; }
 
 protected:
+    // The window's font is set after the page is built.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            fitHeight();
+        QWidget::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -80,6 +88,7 @@ protected:
     }
 
 private:
+    void fitHeight() { setFixedHeight(fontMetrics().height() + 2); }
     int circleWidth() const { return 2 * height(); }
 
     QCalendarWidget* calendar_;
