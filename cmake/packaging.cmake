@@ -1,0 +1,31 @@
+# The Debian package: `cmake --build build --target package` or
+# `cd build && cpack -G DEB` makes zetrix_<version>_<arch>.deb from the
+# install rules. The libraries it needs come from dpkg-shlibdeps; what it
+# loads by path (the window font) and Qt's platform plugins, which the
+# libraries only recommend, are named by hand.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "zetrix")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "The Zetrix developers")
+set(CPACK_PACKAGE_CONTACT "The Zetrix developers <zetrix@zetrix.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "school calculator for arithmetic and geometry")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "zetrix")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "math")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, qt6-qpa-plugins")
+# The long text under the summary line; CPack indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Zetrix (Polish user interface) adds, subtracts, multiplies and divides
+two numbers, and computes the perimeter of a rectangle, the areas of a
+rectangle, a triangle and a parallelogram, and the volume of a cuboid.
+Every number is held in single precision and every result is shown with
+two decimals and grouped thousands in the user's regional separators.")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The Debian package: built by CPack from the build folder, named
+# zetrix_<version>_<arch>.deb, with the right control fields and files, and
+# installable into (and removable from) a scratch root.
+. "$(dirname "$0")/common.sh"
+
+arch=$(dpkg --print-architecture)
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 || {
+  cat "$scratch/cpack.log" >&2
+  exit 1
+}
+deb=$scratch/out/zetrix_${version}_${arch}.deb
+if [ ! -f "$deb" ]; then
+  echo "FAIL: no $(basename "$deb"); CPack made: $(ls "$scratch/out")" >&2
+  exit 1
+fi
+
+field() { dpkg-deb -f "$deb" "$1"; }
+expect_eq Package zetrix "$(field Package)"
+expect_eq Version "$version" "$(field Version)"
+expect_eq Architecture "$arch" "$(field Architecture)"
+expect_eq Section math "$(field Section)"
+expect_eq Homepage "https://www.zetrix.example" "$(field Homepage)"
+grep -Eq '^[^<>]+ <[^@<> ]+@[^@<> ]+>$' <<<"$(field Maintainer)" || fail "Maintainer is no 'name <address>': $(field Maintainer)"
+description=$(field Description)
+expect_eq "Description summary" "school calculator for arithmetic and geometry" "$(head -n 1 <<<"$description")"
+long_text=$(tail -n +2 <<<"$description")
+[ -n "$long_text" ] || fail "Description has no long text"
+# Two spaces would make dpkg and apt show the text verbatim, unwrapped.
+if grep -n '^  ' <<<"$long_text" >&2; then
+  fail "Description's long text is indented too deep"
+fi
+if grep -Fxq " $(head -n 1 <<<"$description")" <<<"$long_text"; then
+  fail "Description repeats its summary"
+fi
+[ -n "$(field Installed-Size)" ] || fail "no Installed-Size"
+
+# Depends: the fonts and the platform plugins by name, and the libraries
+# the program links, found by dpkg-shlibdeps with their versions.
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
+for needed in fonts-wine fonts-liberation2 qt6-qpa-plugins; do
+  grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
+done
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  grep -Eq "^${library//+/\\+}(:[a-z0-9]+)? \(>= [^)]+\)$" <<<"$depends" || fail "Depends lacks a versioned $library: $(field Depends)"
+done
+
+# The package holds exactly the installed files, owned by root, the program
+# stripped and executable.
+dpkg-deb -c "$deb" >"$scratch/contents"
+files=$(grep -v '^d' "$scratch/contents" | awk '{print $6}' | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$files" != "$(expected_files)" ]; then
+  fail "package files differ from the expected ones:"
+  diff <(expected_files) <(echo "$files") >&2 || true
+fi
+if awk '$2 != "root/root"' "$scratch/contents" | grep . >&2; then
+  fail "files not owned by root"
+fi
+grep -q '^-rwxr-xr-x .* \./usr/bin/zetrix$' "$scratch/contents" || fail "usr/bin/zetrix is not mode 755"
+
+# Installed with dpkg into a scratch root (the root has none of the
+# dependencies, so they are not checked there), then removed again.
+root=$scratch/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+dpkg_root() { dpkg --root="$root" --force-depends --force-script-chrootless --force-not-root "$@"; }
+if dpkg_root -i "$deb" >"$scratch/dpkg.log" 2>&1; then
+  expect_eq "status" "install ok installed" "$(dpkg-query --root="$root" -W -f='${Status}' zetrix)"
+  [ -x "$root/usr/bin/zetrix" ] || fail "usr/bin/zetrix not installed"
+  if readelf -S "$root/usr/bin/zetrix" | grep -q '\.debug_info'; then
+    fail "the program in the package is not stripped"
+  fi
+  [ -f "$root/usr/share/applications/$id.desktop" ] || fail "desktop entry not installed"
+  dpkg_root --purge zetrix >>"$scratch/dpkg.log" 2>&1 || fail "dpkg --purge: $(cat "$scratch/dpkg.log")"
+  left=$(find "$root" ! -type d ! -path "$root/var/*")
+  [ -z "$left" ] || fail "files left after removal: $left"
+else
+  fail "dpkg -i into a scratch root: $(cat "$scratch/dpkg.log")"
+fi
+
+# On this system every dependency can be met: apt would install it.
+if apt-get install --simulate --no-download -q "$deb" >"$scratch/apt.log" 2>&1; then
+  grep -q '^Inst zetrix ' "$scratch/apt.log" || fail "apt would not install zetrix: $(cat "$scratch/apt.log")"
+else
+  fail "apt-get install --simulate: $(cat "$scratch/apt.log")"
+fi
+
+finish

@@ -1,0 +1,52 @@
+// The window icon: the 30 x 30, 16-colour drawing, reachable as a resource
+// from the library the program links, and set for every window.
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+#include "program_icon.h"
+
+class tst_ProgramIcon : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setProgramIcon(); }
+
+    void iconIsTheSmallDrawing()
+    {
+        const QImage image(QStringLiteral(":/zetrix.xpm"));
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), QSize(30, 30));
+
+        QSet<QRgb> colours;
+        int black = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                colours.insert(pixel);
+                black += qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) == 0;
+            }
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+        QVERIFY(black > image.width() * image.height() / 2);  // strokes on black
+        for (QRgb stroke : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255)})
+            QVERIFY2(colours.contains(stroke), qPrintable(QColor(stroke).name()));
+    }
+
+    void everyWindowGetsIt()
+    {
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(30, 30)));
+        QWidget window;
+        QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
+    void desktopEntryIsNamed()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZETRIX_APP_ID));
+    }
+};
+
+QTEST_MAIN(tst_ProgramIcon)
+#include "tst_program_icon.moc"
