@@ -38,6 +38,8 @@ struct ValidCase {
     long double value;  // compared by bit pattern, so the sign of zero counts
 };
 
+void PrintTo(const ValidCase& c, std::ostream* os) { *os << c.name; }
+
 class ValidText : public testing::TestWithParam<ValidCase> {};
 
 TEST_P(ValidText, GivesExactWorkingValue)
@@ -123,6 +125,8 @@ struct InvalidCase {
     std::u16string text;
     Separators separators;
 };
+
+void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.name; }
 
 class InvalidText : public testing::TestWithParam<InvalidCase> {};
 
