@@ -1,13 +1,107 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QStyleFactory>
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "look.h"
+#include "numeric.h"
 #include "regional_settings.h"
+#include "tform1.h"
+
+namespace {
+
+QString classNameOf(const std::exception& failure)
+{
+    if (auto* own = dynamic_cast<const zetrix::Exception*>(&failure))
+        return QString::fromLatin1(own->className());
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return QString::fromLatin1(status == 0 && name ? name.get() : typeid(failure).name());
+}
+
+QString messageOf(const std::exception& failure)
+{
+    if (auto* own = dynamic_cast<const zetrix::Exception*>(&failure))
+        return QString::fromStdU16String(own->message());
+    return QString::fromUtf8(failure.what());
+}
+
+// Where in the program file the window is built: the code that raised the
+// failure is in there, and no finer address survives the unwinding.
+quint32 buildingOffset()
+{
+    Dl_info info{};
+    const auto address = reinterpret_cast<void*>(&runProgram);
+    if (dladdr(address, &info) == 0 || !info.dli_fbase)
+        return 0;
+    return quint32(reinterpret_cast<quintptr>(address) - reinterpret_cast<quintptr>(info.dli_fbase));
+}
+
+void showStartFailureBox(const std::exception& failure)
+{
+    const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                    startFailureText(classNameOf(failure), module, buildingOffset(), messageOf(failure)),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace
 
 void prepareApplication()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    look::loadFonts();
     RegionalSettings::watchApplication();
     RegionalSettings::reread();
+}
+
+QString applicationTitleFrom(const QString& programFile, const QLocale& locale)
+{
+    const QString path = programFile.left(255);
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1).section(u'.', 0, 0);
+    return name.left(1) + locale.toLower(name.mid(1));
+}
+
+QString startFailureText(const QString& className, const QString& module, quint32 offset, const QString& message)
+{
+    const QString stop = !message.isEmpty() && !message.endsWith(u'.') ? QStringLiteral(".") : QString();
+    return QStringLiteral("Exception %1 in module %2 at %3.\r\n%4%5\r\n")
+        .arg(className, module, QStringLiteral("%1").arg(offset, 8, 16, QChar(u'0')).toUpper(), message, stop);
+}
+
+int runProgram(int argc, char* argv[])
+{
+    // The program reads no arguments: Qt is given the program's name alone.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    prepareApplication();
+
+    try {
+        Form1 = new TForm1;
+    } catch (const std::exception& failure) {
+        showStartFailureBox(failure);
+        return 1;
+    } catch (...) {
+        showStartFailureBox(zetrix::Exception("Exception", u""));
+        return 1;
+    }
+    Form1->show();
+    Form1->activateWindow();
+    const int code = app.exec();
+    delete Form1;
+    Form1 = nullptr;
+    return code;
 }

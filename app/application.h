@@ -1,5 +1,27 @@
-// What the program sets up on the application before the window is built: the
-// style, the fonts, the colours and the regional separators.
+// The program from start to end: what is set up on the application before the
+// window is built, the application title, the start-failure box, and the run
+// of the event loop.
 #pragma once
 
+#include <QLocale>
+#include <QString>
+#include <QtGlobal>
+
+// The style, the fonts and the regional separators, before the window is
+// built. Needs the QApplication.
 void prepareApplication();
+
+// The title from the program file's path: at most its first 255 characters,
+// the name after the last folder separator, cut at its first full stop, every
+// character after the first in lower case by the locale's rules.
+QString applicationTitleFrom(const QString& programFile, const QLocale& locale);
+
+// The start-failure box's text: "Exception <class> in module <module> at
+// <offset>.", CR LF, the message and a full stop unless it is empty or ends in
+// one, CR LF. The offset is eight upper-case hexadecimal digits.
+QString startFailureText(const QString& className, const QString& module, quint32 offset, const QString& message);
+
+// The whole program, as main runs it: Qt is given the program's name alone.
+// Returns the exit code: 0 after the main window was closed, 1 after a
+// failure while it was built, shown in the start-failure box.
+int runProgram(int argc, char* argv[]);

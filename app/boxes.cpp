@@ -1,25 +1,132 @@
 #include "boxes.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QMessageBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMetaObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
+#include "application.h"
+#include "information_box.h"
+#include "kept_activation.h"
+#include "regional_settings.h"
 #include "tform1.h"
+
+namespace {
+
+constexpr const char* buttonCaption = "OK";
+
+InformationBox::Beep& beepFunction()
+{
+    static InformationBox::Beep beep = [] { QApplication::beep(); };
+    return beep;
+}
+
+QScreen* screenFor(const QWidget* owner)
+{
+    if (owner && owner->screen())
+        return owner->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
 
 QString ApplicationTitle()
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section(u'.', 0, 0);
-    return name.left(1) + name.mid(1).toLower();
+    static const QString title = applicationTitleFrom(QCoreApplication::applicationFilePath(),
+                                                      QLocale(RegionalSettings::userLocaleName("LC_CTYPE")));
+    return title;
+}
+
+InformationBox::InformationBox(const QString& caption, const QString& text, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      text_(text)
+{
+    setWindowTitle(caption);
+    // The system's message font where the platform names one, else its
+    // general font; never the main window's.
+    setFont(QApplication::font("QMessageBoxLabel"));
+    const QFontMetrics metrics(font());
+    QScreen* screen = screenFor(owner);
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+
+    label_ = new QLabel(this);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(true);
+    label_->setText(text);
+    const int flags = Qt::TextWordWrap | Qt::TextExpandTabs;
+    const QSize textSize = metrics.boundingRect(QRect(0, 0, area.width() / 2, QWIDGETSIZE_MAX), flags, text).size();
+    label_->setFixedSize(textSize);
+
+    ok_ = new QPushButton(QString::fromLatin1(buttonCaption), this);
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    ok_->setMinimumWidth(qMax(ok_->sizeHint().width(), metrics.averageCharWidth() * 12));
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    const int margin = metrics.height();
+    layout->setContentsMargins(margin, margin, margin, margin * 3 / 4);
+    layout->setSpacing(margin);
+    layout->addWidget(label_);
+    layout->addWidget(ok_, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
+    ok_->setFocus();
+
+    adjustSize();
+    const QSize outer = size();
+    move(qMax(area.left(), area.left() + (area.width() - outer.width()) / 2),
+         qMax(area.top(), area.top() + (area.height() - outer.height()) / 2));
+}
+
+QString InformationBox::clipboardText(const QString& caption, const QString& message)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    const QString divider = QString(27, u'-') + lineBreak;
+    return divider + caption + lineBreak + divider + message + lineBreak + divider + QString::fromLatin1(buttonCaption)
+           + QStringLiteral("   ") + lineBreak + divider;
+}
+
+InformationBox::Beep InformationBox::setBeep(Beep beep)
+{
+    Beep previous = std::move(beepFunction());
+    beepFunction() = std::move(beep);
+    return previous;
+}
+
+void InformationBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_C && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        if (beepFunction())
+            beepFunction()();
+        QGuiApplication::clipboard()->setText(clipboardText(windowTitle(), text_));
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ShowInformationBox(const QString& text)
 {
-    QMessageBox::information(nullptr, ApplicationTitle(), text);
+    const KeptActivation kept;
+    QPointer<InformationBox> box = new InformationBox(ApplicationTitle(), text, kept.window());
+    box->exec();
+    delete box;
+    kept.restore();
 }
 
 void CloseMainWindow()
 {
+    // Queued: the main window closes, and the program ends, once the running
+    // handler has returned.
     if (Form1)
         QMetaObject::invokeMethod(Form1, &QWidget::close, Qt::QueuedConnection);
 }

@@ -10,5 +10,9 @@ QString ApplicationTitle();
 // Shows the text in the information box; returns when the user has closed it.
 void ShowInformationBox(const QString& text);
 
+// The error box's text: the message, with a full stop appended when it is not
+// empty and its last character's code is above that of ".".
+QString errorBoxText(const QString& message);
+
 // Closes the main window; the program ends once the running handler returns.
 void CloseMainWindow();

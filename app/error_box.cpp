@@ -1,8 +1,34 @@
 #include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
 
+#include "boxes.h"
 #include "guard.h"
+#include "kept_activation.h"
+
+QString errorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}
 
 void ShowErrorBox(const std::exception& failure) noexcept
 {
-    QMessageBox::critical(nullptr, QString(), QString::fromUtf8(failure.what()));
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+
+    const auto* own = dynamic_cast<const zetrix::Exception*>(&failure);
+    const QString message = own ? QString::fromStdU16String(own->message()) : QString::fromUtf8(failure.what());
+
+    const KeptActivation kept;
+    // Owned by the active window so that it stays above it and has no
+    // taskbar entry of its own; every other window is disabled meanwhile.
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Critical, ApplicationTitle(), errorBoxText(message), QMessageBox::Ok, kept.window());
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->exec();
+    delete box;
+    kept.restore();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "look.h"
 #include "numeric.h"
 #include "regional_settings.h"
 
@@ -18,6 +19,7 @@ void showHeld(QLabel* label, float value)
 
 void setCaption(QLabel* label, const QString& caption)
 {
+    label->setTextFormat(Qt::PlainText);
     label->setText(caption);
-    label->adjustSize();
+    look::fitLabel(label);
 }

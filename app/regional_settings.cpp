@@ -21,6 +21,8 @@ zetrix::Separators& separators()
 }
 
 class LocaleChangeFilter : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -33,16 +35,24 @@ public:
 
 }  // namespace
 
+QString userLocaleName(const char* category)
+{
+    for (const char* variable : {"LC_ALL", category, "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty())
+            return QString::fromLocal8Bit(name);
+    }
+    return {};
+}
+
 zetrix::Separators readFromEnvironment()
 {
-    QByteArray name = qgetenv("LC_ALL");
-    if (name.isEmpty())
-        name = qgetenv("LC_NUMERIC");
-    if (name.isEmpty())
-        name = qgetenv("LANG");
+    const QString name = userLocaleName("LC_NUMERIC");
     if (name.isEmpty())
         return {};
-    const QLocale locale(QString::fromLocal8Bit(name));
+    // A fresh QLocale each time: QLocale::system() is read once and never
+    // again. Qt's own locale data gives Polish the no-break space U+00A0.
+    const QLocale locale(name);
     return zetrix::separatorsFromItems(locale.decimalPoint().toStdU16String(),
                                        locale.groupSeparator().toStdU16String());
 }
@@ -60,7 +70,10 @@ void reread() { separators() = source()(); }
 void watchApplication()
 {
     QCoreApplication* app = QCoreApplication::instance();
-    app->installEventFilter(new LocaleChangeFilter(app));
+    if (!app->findChild<LocaleChangeFilter*>(QString(), Qt::FindDirectChildrenOnly))
+        app->installEventFilter(new LocaleChangeFilter(app));
 }
 
 }  // namespace RegionalSettings
+
+#include "regional_settings.moc"

@@ -3,6 +3,7 @@
 // QEvent::LocaleChange, Linux's stand-in for a settings broadcast.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "numeric.h"
@@ -10,6 +11,10 @@
 namespace RegionalSettings {
 
 using Source = std::function<zetrix::Separators()>;
+
+// The name of the user's locale for a category: LC_ALL, then the category's
+// variable (LC_NUMERIC, LC_CTYPE, ...), then LANG; empty when none is set.
+QString userLocaleName(const char* category);
 
 // Reads the locale named by LC_ALL, then LC_NUMERIC, then LANG, with Qt's
 // locale data.

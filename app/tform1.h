@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QWidget>
+#include <functional>
 
 #include "ui_main_frame.h"
 #include "ui_arithmetic_page.h"
@@ -25,6 +26,10 @@ class TForm1 : public QWidget,
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    // Runs while the window is built, once every form has been read. Empty in
+    // the program; a test makes building fail by throwing from it.
+    static inline std::function<void()> whileBuilding;
 
     // Arithmetic page.
     void Button1Click(QObject* Sender);

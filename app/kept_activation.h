@@ -1,0 +1,32 @@
+// What a modal box puts back when it closes: the window that was active and
+// the control that had the focus. Qt does not re-activate a window after a
+// box on every platform (offscreen does not), so the boxes do it themselves.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+class KeptActivation {
+public:
+    KeptActivation()
+        : window_(QApplication::activeWindow()),
+          focus_(QApplication::focusWidget() ? QApplication::focusWidget()
+                                             : window_ ? window_->focusWidget() : nullptr)
+    {
+    }
+
+    QWidget* window() const { return window_; }
+
+    void restore() const
+    {
+        if (window_)
+            window_->activateWindow();
+        if (focus_)
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};

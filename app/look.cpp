@@ -1,0 +1,172 @@
+#include "look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVariant>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace look {
+namespace {
+
+bool& msSansSerifLoaded()
+{
+    static bool loaded = false;
+    return loaded;
+}
+
+constexpr int windowFontPixels = 11;
+constexpr const char* fontPixelSizeProperty = "fontPixelSize";
+constexpr const char* backgroundColorProperty = "backgroundColor";
+
+void fillWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+bool loadFonts()
+{
+    if (!msSansSerifLoaded())
+        msSansSerifLoaded() = QFontDatabase::addApplicationFont(QString::fromLatin1(msSansSerifFile)) >= 0;
+    return msSansSerifLoaded();
+}
+
+QFont uiFont(int px)
+{
+    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
+    if (px == windowFontPixels && msSansSerifLoaded())
+        families.prepend(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(px);
+    return font;
+}
+
+void fitLabel(QLabel* label)
+{
+    if (label->wordWrap()) {
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    } else if (label->text().isEmpty()) {
+        const QFontMetrics metrics(label->font());
+        const QMargins margins = label->contentsMargins();
+        label->resize(metrics.horizontalAdvance(u' ') + margins.left() + margins.right(),
+                      metrics.height() + margins.top() + margins.bottom());
+    } else {
+        // The caption's size as QLabel measures it (rounded up, so nothing
+        // is clipped); the position is kept.
+        label->adjustSize();
+    }
+}
+
+void applyLayoutConventions(QWidget* window)
+{
+    window->setFont(uiFont(windowFontPixels));
+    fillWith(window, QPalette::Window, moneyGreen);
+    window->setAutoFillBackground(true);
+    const QColor entryBase = QApplication::palette().color(QPalette::ToolTipBase);
+
+    // Pre-order, so a parent's font and colour are in place before its
+    // children are measured and painted.
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        const QVariant px = widget->property(fontPixelSizeProperty);
+        if (px.isValid())
+            widget->setFont(uiFont(px.toInt()));
+
+        if (auto* pages = qobject_cast<QTabWidget*>(widget); pages && pages->parentWidget() == window) {
+            for (int i = 0; i < pages->count(); ++i)
+                pages->widget(i)->setAutoFillBackground(true);
+        }
+        if (qobject_cast<QGroupBox*>(widget)) {
+            fillWith(widget, QPalette::Window, skyBlue);
+            widget->setAutoFillBackground(true);
+        }
+        if (qobject_cast<QLineEdit*>(widget))
+            fillWith(widget, QPalette::Base, entryBase);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->setAutoDefault(true);
+            button->setDefault(false);
+        }
+        // A radio button shows its parent's colour, as a label does.
+        if (qobject_cast<QRadioButton*>(widget))
+            widget->setBackgroundRole(QPalette::Window);
+        const QVariant colour = widget->property(backgroundColorProperty);
+        if (colour.isValid()) {
+            // Window for what the control holds, its own role (Button for a
+            // radio button) for the control itself.
+            fillWith(widget, QPalette::Window, QColor(colour.toString()));
+            fillWith(widget, widget->backgroundRole(), QColor(colour.toString()));
+            widget->setAutoFillBackground(true);
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setTextFormat(Qt::PlainText);
+            label->setAutoFillBackground(true);
+            fitLabel(label);
+        }
+    }
+}
+
+int scaled(int v, int a, int b)
+{
+    const long long product = static_cast<long long>(a) * v;
+    const long long q = product / b, r = product % b;
+    if (2 * std::llabs(r) >= std::llabs(static_cast<long long>(b)))
+        return int(q + ((product < 0) != (b < 0) ? -1 : 1));
+    return int(q);
+}
+
+QRect scaledGeometry(const QRect& geometry, int a, int b)
+{
+    const int left = scaled(geometry.x(), a, b), top = scaled(geometry.y(), a, b);
+    const int right = scaled(geometry.x() + geometry.width(), a, b);
+    const int bottom = scaled(geometry.y() + geometry.height(), a, b);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void applyDensityScaling(QWidget* window, int logicalDpi)
+{
+    if (logicalDpi == 96)
+        return;
+    const int reference = QFontMetrics(uiFont(windowFontPixels)).height();
+    const int grownPixels = scaled(windowFontPixels, logicalDpi, 96);
+    window->setFont(uiFont(grownPixels));
+    const int measured = QFontMetrics(window->font()).height();
+    if (measured == reference)
+        return;
+
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        // Only the layout's controls: a tab widget places its own pages, and
+        // Qt's inner parts of a control (named "qt_...") follow their control.
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
+            || widget->parentWidget()->objectName().startsWith(QLatin1String("qt_tabwidget")))
+            continue;
+        widget->setGeometry(scaledGeometry(widget->geometry(), measured, reference));
+        const QVariant px = widget->property(fontPixelSizeProperty);
+        if (px.isValid())
+            widget->setFont(uiFont(scaled(px.toInt(), measured, reference)));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            fitLabel(label);
+    }
+    const QSize client(scaled(window->width(), measured, reference), scaled(window->height(), measured, reference));
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(client);
+    else
+        window->resize(client);
+}
+
+}  // namespace look

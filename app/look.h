@@ -1,0 +1,58 @@
+// How the window looks: its fonts and colours, the self-sizing labels, and the
+// conventions every page's form relies on instead of setting them itself.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace look {
+
+inline const QColor moneyGreen{192, 220, 192};  // the window and its pages
+inline const QColor skyBlue{166, 202, 240};     // every group box
+
+// Where Debian's fonts-wine puts the bitmap "MS Sans Serif" (its 13-pixel
+// strike is the layout's 8-pt font).
+inline constexpr const char* msSansSerifFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
+// Loads the MS Sans Serif file; false when it is missing (the fallbacks serve).
+bool loadFonts();
+
+// The window's font at a character height of px pixels: MS Sans Serif at 11 px
+// when it is loaded (it has no other size), otherwise Liberation Sans, Arimo,
+// DejaVu Sans.
+QFont uiFont(int px);
+
+// The generic part of the layout, applied to the whole window after every form
+// has been read: fonts from the "fontPixelSize" property, own colours from the
+// "backgroundColor" property, money green pages, filled sky blue group boxes,
+// entry fields on the tool-tip base colour, opaque plain-text labels sized to
+// their captions, and buttons that Enter presses when focused but that are
+// never a default button.
+void applyLayoutConventions(QWidget* window);
+
+// Sizes a label to its caption (QLabel's size hint), keeping its left edge.
+// An empty caption measures as one space. A word-wrapped label keeps its
+// width and fits its height.
+void fitLabel(QLabel* label);
+
+// a * v / b rounded to the nearest integer, halves away from zero.
+int scaled(int v, int a, int b);
+
+// A control's geometry under the ratio a / b: the edges are scaled as positions,
+// so controls that touch keep touching.
+QRect scaledGeometry(const QRect& geometry, int a, int b);
+
+// The density rule for a screen of logicalDpi dots per inch: at 96 nothing
+// changes. Otherwise the window font grows by logicalDpi / 96 and, when the
+// height of the grown font differs from its height at 96 dpi, every control's
+// geometry, the controls' own font sizes and the client size are scaled by
+// the ratio of the two heights. Qt's own high-DPI scaling keeps the logical
+// density at 96, so this acts only where that scaling is switched off.
+void applyDensityScaling(QWidget* window, int logicalDpi);
+
+}  // namespace look
