@@ -1,10 +1,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "numeric.h"
+#include "numeric_test_support.h"
 
 using zetrix::hold;
 
@@ -36,7 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"just_over_half_subnormal_rounds_up", std::ldexp(1.0L, -150) * (1.0L + 0x1p-60L), 0x00000001u},
         HoldCase{"negative_tiny_keeps_sign", -std::ldexp(1.0L, -200), 0x80000000u},
         HoldCase{"just_below_bound_is_largest", std::ldexp(1.0L, 128) - std::ldexp(1.0L, 103) - std::ldexp(1.0L, 64),
-                 0x7F7FFFFFu}),
+                 0x7F7FFFFFu},
+        HoldCase{"just_below_bound_negative_is_largest", -(0x1p128L - 0x1p103L - 0x1p64L), 0xFF7FFFFFu},
+        HoldCase{"largest_exact", 0x1.fffffep127L, 0x7F7FFFFFu},
+        HoldCase{"tie_to_even_one_plus_2p_minus_24", 1.0L + 0x1p-24L, 0x3F800000u},
+        HoldCase{"just_above_tie_rounds_up_once", 1.0L + 0x1p-24L + 0x1p-60L, 0x3F800001u},
+        HoldCase{"subnormal_tie_to_even_up_3p150", 3 * 0x1p-150L, 0x00000002u},
+        HoldCase{"subnormal_tie_to_even_down_5p150", 5 * 0x1p-150L, 0x00000002u},
+        HoldCase{"subnormal_rounds_up_to_smallest_normal", 0x1p-126L - 0x1p-151L, 0x00800000u},
+        HoldCase{"working_subnormal_to_zero", 0x1p-16440L, 0x00000000u},
+        HoldCase{"negative_working_subnormal_to_negative_zero", -0x1p-16440L, 0x80000000u}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HoldOverflow, FromTheBoundOn)
@@ -45,6 +57,57 @@ TEST(HoldOverflow, FromTheBoundOn)
     EXPECT_THROW(hold(bound), zetrix::EOverflow);
     EXPECT_THROW(hold(-bound), zetrix::EOverflow);
     EXPECT_THROW(hold(1e39L), zetrix::EOverflow);
+    EXPECT_THROW(hold(std::numeric_limits<long double>::max()), zetrix::EOverflow);
+    EXPECT_THROW(hold(std::numeric_limits<long double>::infinity()), zetrix::EOverflow);
+}
+
+// No step makes a NaN (every invalid operation fails first); if one came, it
+// is reported as the invalid operation it stems from.
+TEST(HoldNaN, IsAnInvalidOperation)
+{
+    EXPECT_THROW(hold(std::numeric_limits<long double>::quiet_NaN()), zetrix::EInvalidOp);
+}
+
+struct DivideFaultCase {
+    const char* name;
+    long double dividend;
+    long double divisor;
+    const char* className;
+};
+
+class DivideFault : public testing::TestWithParam<DivideFaultCase> {};
+
+TEST_P(DivideFault, BeforeAnyResult)
+{
+    const DivideFaultCase& c = GetParam();
+    try {
+        const long double quotient = zetrix::divide(c.dividend, c.divisor);
+        ADD_FAILURE() << "gave " << static_cast<double>(quotient);
+    } catch (const zetrix::EMathError& error) {
+        EXPECT_STREQ(error.className(), c.className);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DivideFault,
+    testing::Values(DivideFaultCase{"nonzero_by_zero", 5.0L, 0.0L, "EZeroDivide"},
+                    DivideFaultCase{"nonzero_by_negative_zero", 5.0L, -0.0L, "EZeroDivide"},
+                    DivideFaultCase{"negative_by_zero", -5.0L, 0.0L, "EZeroDivide"},
+                    DivideFaultCase{"float_subnormal_by_zero", 0x1p-149L, 0.0L, "EZeroDivide"},
+                    DivideFaultCase{"working_subnormal_by_zero", 0x1p-16440L, 0.0L, "EZeroDivide"},
+                    DivideFaultCase{"zero_by_zero", 0.0L, 0.0L, "EInvalidOp"},
+                    DivideFaultCase{"negative_zero_by_zero", -0.0L, 0.0L, "EInvalidOp"},
+                    DivideFaultCase{"zero_by_negative_zero", 0.0L, -0.0L, "EInvalidOp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Divide, RoundsOnceInWorkingPrecision)
+{
+    volatile long double one = 1.0L, three = 3.0L;  // computed at run time, as a page does
+    EXPECT_EQ(zetrix::test::workingBits(zetrix::divide(one, three)), zetrix::test::workingBits(one / three));
+    EXPECT_EQ(zetrix::test::workingBits(zetrix::divide(-0.0L, 5.0L)), zetrix::test::workingBits(-0.0L));
+    EXPECT_EQ(zetrix::divide(0x1p-149L, 0x1p-149L), 1.0L);
+    // 1 / 2^-149 is about 7.1e44: fine as a working value, too large to hold.
+    EXPECT_THROW(hold(zetrix::divide(1.0L, 0x1p-149L)), zetrix::EOverflow);
 }
 
 }  // namespace
