@@ -220,7 +220,7 @@ private slots:
         // Labels fit their size to the caption, so only the place is fixed.
         QCOMPARE(label->pos(), position);
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->property("fontPixelSize").toInt(), 19);
+        QCOMPARE(label->font().pixelSize(), 19);
     }
 
     void helpTabsSwitchWithoutChangingTheMainPage_data()
@@ -486,6 +486,22 @@ private slots:
             texts << box.text;
         QCOMPARE(texts, messages);
         QCOMPARE(closedAfterEvents(form.get()), ends);
+    }
+
+    // Ctrl+Tab belongs to the main pages even from the help tab row, and
+    // the focus coming back into "Inne" lands on the first hidden button.
+    void ctrlTabFromTheHelpTabsSwitchesMainPages()
+    {
+        ShownForm form;
+        QTabBar* helpTabs = form->PageControl2->tabBar();
+        helpTabs->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(helpTabs, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+        QCOMPARE(form->PageControl2->currentIndex(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet5);
+        QCOMPARE(form->PageControl2->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), form->Button10);
     }
 };
 
