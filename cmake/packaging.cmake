@@ -3,6 +3,12 @@
 # install rules. The libraries it needs come from dpkg-shlibdeps; what it
 # loads by path (the window font) and Qt's platform plugins, which the
 # libraries only recommend, are named by hand.
+# Debian builds its programs with the dynamic relocations read-only and
+# bound at start; lintian looks for it.
+if(TARGET zetrix)
+  target_link_options(zetrix PRIVATE "LINKER:-z,relro,-z,now")
+endif()
+
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "zetrix")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

@@ -10,7 +10,7 @@ packages=(
   fonts-wine fonts-liberation2
   xvfb xauth xdotool x11-apps imagemagick
   clang-14 libclang-rt-14-dev
-  qt6-qpa-plugins dpkg-dev desktop-file-utils appstream librsvg2-bin libxml2-utils
+  qt6-qpa-plugins dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )
 packages+=("$@")
 

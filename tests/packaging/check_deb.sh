@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: built by CPack from the build folder, named
-# zetrix_<version>_<arch>.deb, with the right control fields and files, and
-# installable into (and removable from) a scratch root.
+# zetrix_<version>_<arch>.deb, with the right control fields and files,
+# accepted by lintian, installable into a scratch root and removable again.
 . "$(dirname "$0")/common.sh"
 
 arch=$(dpkg --print-architecture)
@@ -57,6 +57,12 @@ if awk '$2 != "root/root"' "$scratch/contents" | grep . >&2; then
   fail "files not owned by root"
 fi
 grep -q '^-rwxr-xr-x .* \./usr/bin/zetrix$' "$scratch/contents" || fail "usr/bin/zetrix is not mode 755"
+
+# Debian's own checker finds no error and nothing to warn of.
+if ! lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1; then
+  cat "$scratch/lintian.log" >&2
+  fail "lintian"
+fi
 
 # Installed with dpkg into a scratch root (the root has none of the
 # dependencies, so they are not checked there), then removed again.

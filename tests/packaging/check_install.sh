@@ -59,6 +59,8 @@ expect_eq "content rating" "oars-1.1" "$(xpath 'string(/component/content_rating
 [ -n "$(xpath 'string(/component/description/p[@xml:lang="pl"][1])')" ] || fail "no Polish description"
 [ -n "$(xpath 'string(/component/screenshots/screenshot/image)')" ] || fail "no screenshot"
 
+expect_eq "changelog's version" "zetrix ($version)" "$(gzip -dc "$stage/usr/share/doc/zetrix/changelog.gz" | head -n 1 | cut -d ' ' -f 1-2)"
+
 # Every hicolor PNG has the size of its folder.
 for png in "$stage"/usr/share/icons/hicolor/*/apps/"$id".png; do
   folder=$(basename "$(dirname "$(dirname "$png")")")
