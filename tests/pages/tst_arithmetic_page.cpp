@@ -28,6 +28,9 @@ constexpr zetrix::Separators english{u'.', u','};
 
 enum Operation { Sum, Difference, Product, Quotient };
 
+// How the focus comes into the page.
+enum Route { FromTheTabRow, CtrlTabFromInne, BackAfterSkladnik2 };
+
 // One box of the page: its two fields in reading order, its button and its
 // result label.
 struct Box {
@@ -395,19 +398,41 @@ private slots:
 
     void keyRightAfterEnteringThePage_data()
     {
+        QTest::addColumn<int>("route");
         QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("Return") << Qt::Key_Return;
-        QTest::newRow("keypad Enter") << Qt::Key_Enter;
-        QTest::newRow("Space") << Qt::Key_Space;
+        QTest::newRow("Tab from the tab row, Return") << int(FromTheTabRow) << Qt::Key_Return;
+        QTest::newRow("Tab from the tab row, keypad Enter") << int(FromTheTabRow) << Qt::Key_Enter;
+        QTest::newRow("Tab from the tab row, Space") << int(FromTheTabRow) << Qt::Key_Space;
+        QTest::newRow("Ctrl+Tab from a control of Inne, Return") << int(CtrlTabFromInne) << Qt::Key_Return;
+        QTest::newRow("back by Ctrl+Shift+Tab after Skladnik2, Return") << int(BackAfterSkladnik2) << Qt::Key_Return;
     }
 
     // Focus enters the page at Button1, so the key runs Button1Click on the
     // still empty addends.
     void keyRightAfterEnteringThePage()
     {
+        QFETCH(int, route);
         QFETCH(Qt::Key, key);
-        tabRow()->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(tabRow(), Qt::Key_Tab);
+        switch (route) {
+        case FromTheTabRow:
+            tabRow()->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(tabRow(), Qt::Key_Tab);
+            break;
+        case CtrlTabFromInne:
+            form->PageControl1->setCurrentWidget(form->TabSheet5);
+            tabRow()->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(tabRow(), Qt::Key_Tab);
+            QVERIFY(form->TabSheet5->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            break;
+        case BackAfterSkladnik2:
+            QTest::mouseClick(form->Skladnik2, Qt::LeftButton);
+            QTest::keyClick(form->Skladnik2, Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        }
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
         QCOMPARE(QApplication::focusWidget(), form->Button1);
 
         const SeenBox seen = expectOneBox([&] { QTest::keyClick(form->Button1, key); });
