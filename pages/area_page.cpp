@@ -1,8 +1,7 @@
 // The area page: a rectangle, a triangle and a parallelogram, each box with
 // its own fields, button and result label, and one unit group for all three.
-// The chart control of the original layout is not hosted: it lay below the
-// visible part of the window, took part in no calculation, and its place on
-// the page is left empty.
+// The layout's chart control is not hosted: it lay below the visible part of
+// the window and took part in no calculation, so its place stays empty.
 #include "tform1.h"
 
 #include "length_units.h"

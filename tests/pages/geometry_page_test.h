@@ -136,7 +136,7 @@ inline QStringList tabSequence(TForm1* form)
     QStringList visited;
     for (int i = 0; i < 40; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (QApplication::focusWidget() == tabs)
+        if (!QApplication::focusWidget() || QApplication::focusWidget() == tabs)
             break;
         visited << QApplication::focusWidget()->objectName();
     }
@@ -151,7 +151,7 @@ inline QStringList backtabSequence(TForm1* form)
     QStringList visited;
     for (int i = 0; i < 40; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        if (QApplication::focusWidget() == tabs)
+        if (!QApplication::focusWidget() || QApplication::focusWidget() == tabs)
             break;
         visited.prepend(QApplication::focusWidget()->objectName());
     }
