@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -20,11 +21,7 @@ constexpr int floorDiv(int numerator, int denominator)
 
 std::u16string zeroText(const Separators& separators)
 {
-    std::u16string text = u"0";
-    if (separators.decimal != 0)
-        text += separators.decimal;
-    text.append(kDecimals, u'0');
-    return text;
+    return separators.decimal != 0 ? u"0" + std::u16string(1, separators.decimal) + u"00" : u"000";
 }
 
 // |value| is about 0.d1 d2 ... d18 x 10^exponent.
@@ -34,14 +31,27 @@ struct DigitString {
     int exponent;
 };
 
-DigitString decimalDigits(long double magnitude)
+// e with 2^e <= |value| < 2^(e+1), subnormals included; value is finite and
+// not zero.
+int binaryExponent(float value)
 {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    const int biased = int(bits >> 23 & 0xFF);
+    if (biased != 0)
+        return biased - 127;
+    return (31 - std::countl_zero(bits & 0x7FFFFFu)) - 149;
+}
+
+DigitString decimalDigits(float value)
+{
+    const long double magnitude = std::fabs(working(value));
     // 19728 / 65536 is log10(2) taken slightly low, so the estimate of the
-    // exponent is at most one too small and s has 18 or 19 digits.
-    int exponent = floorDiv(std::ilogb(magnitude) * 19728, 65536) + 1;
-    long double s = std::nearbyint(detail::scaleByPowerOfTen(magnitude, kDigits - exponent));
+    // exponent is at most one too small and s has 18 or 19 digits. rint
+    // rounds ties to even under the default rounding mode.
+    int exponent = floorDiv(binaryExponent(value) * 19728, 65536) + 1;
+    long double s = std::rint(detail::scaleByPowerOfTen(magnitude, kDigits - exponent));
     if (s >= 1e18L) {
-        s = std::nearbyint(s / 10.0L);
+        s = std::rint(s / 10.0L);
         ++exponent;
     }
     DigitString result{};
@@ -90,45 +100,60 @@ char16_t digitAt(const DigitString& d, int index)
     return index >= 0 && index < d.count ? d.digits[index] : u'0';
 }
 
-void appendNumberLayout(std::u16string& text, const DigitString& d, const Separators& separators)
+// The caption is built in place: at most 27 characters in the number layout
+// and 23 in the scientific one.
+struct Caption {
+    char16_t text[32];
+    int length = 0;
+    void add(char16_t c) { text[length++] = c; }
+    void addSeparator(char16_t c)
+    {
+        if (c != 0)
+            add(c);
+    }
+};
+
+void addNumberLayout(Caption& caption, const DigitString& d, const Separators& separators)
 {
     if (d.exponent <= 0) {
-        text += u'0';
+        caption.add(u'0');
     } else {
         for (int i = 0; i < d.exponent; ++i) {
-            if (i > 0 && (d.exponent - i) % 3 == 0 && separators.thousands != 0)
-                text += separators.thousands;
-            text += digitAt(d, i);
+            if (i > 0 && (d.exponent - i) % 3 == 0)
+                caption.addSeparator(separators.thousands);
+            caption.add(digitAt(d, i));
         }
     }
-    if (separators.decimal != 0)
-        text += separators.decimal;
+    caption.addSeparator(separators.decimal);
     for (int i = 0; i < kDecimals; ++i)
-        text += digitAt(d, d.exponent + i);  // negative indices are the zeros after the separator
+        caption.add(digitAt(d, d.exponent + i));  // negative indices are the zeros after the separator
 }
 
-void appendScientificLayout(std::u16string& text, const DigitString& d, const Separators& separators)
+void addScientificLayout(Caption& caption, const DigitString& d, const Separators& separators)
 {
-    text += d.digits[0];
+    caption.add(d.digits[0]);
     if (d.count > 1) {
-        if (separators.decimal != 0)
-            text += separators.decimal;
-        text.append(d.digits + 1, d.digits + d.count);
+        caption.addSeparator(separators.decimal);
+        for (int i = 1; i < d.count; ++i)
+            caption.add(d.digits[i]);
     }
-    text += u'E';
+    caption.add(u'E');
     int power = d.exponent - 1;
     if (power < 0) {
-        text += u'-';
+        caption.add(u'-');
         power = -power;
     }
-    std::u16string powerDigits;
+    // A decimal exponent here has at most four digits, at least two shown.
+    char16_t digits[4];
+    int count = 0;
     do {
-        powerDigits.insert(powerDigits.begin(), char16_t(u'0' + power % 10));
+        digits[count++] = char16_t(u'0' + power % 10);
         power /= 10;
-    } while (power > 0);
-    if (powerDigits.size() < 2)
-        powerDigits.insert(powerDigits.begin(), u'0');
-    text += powerDigits;
+    } while (power > 0 && count < 4);
+    if (count < 2)
+        digits[count++] = u'0';
+    while (count > 0)
+        caption.add(digits[--count]);
 }
 
 }  // namespace
@@ -142,18 +167,18 @@ std::u16string displayFormat(float value, const Separators& separators)
     if (value == 0.0f)
         return zeroText(separators);
 
-    DigitString d = decimalDigits(std::fabs(working(value)));
+    DigitString d = decimalDigits(value);
     if (!cut(d))
         return zeroText(separators);
 
-    std::u16string text;
+    Caption caption;
     if (std::signbit(value))
-        text += u'-';
+        caption.add(u'-');
     if (d.exponent > kDigits)
-        appendScientificLayout(text, d, separators);
+        addScientificLayout(caption, d, separators);
     else
-        appendNumberLayout(text, d, separators);
-    return text;
+        addNumberLayout(caption, d, separators);
+    return std::u16string(caption.text, std::size_t(caption.length));
 }
 
 }  // namespace zetrix

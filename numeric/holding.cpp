@@ -9,6 +9,14 @@ namespace {
 // would give an infinity.
 constexpr long double kOverflowBound = 0x1p128L - 0x1p103L;
 
+// Out of line, so that holding itself stays a leaf without a frame.
+[[noreturn, gnu::noinline, gnu::cold]] void failToHold(long double value)
+{
+    if (std::isnan(value))
+        throw EInvalidOp();
+    throw EOverflow();
+}
+
 }  // namespace
 
 float hold(long double value)
@@ -16,10 +24,8 @@ float hold(long double value)
     // Tested before the conversion, which then rounds once, to nearest with
     // ties to even, subnormals included. A NaN can only come from an invalid
     // operation, so it is reported as one.
-    if (std::isnan(value))
-        throw EInvalidOp();
-    if (std::fabs(value) >= kOverflowBound)
-        throw EOverflow();
+    if (!(std::fabs(value) < kOverflowBound))
+        failToHold(value);
     return static_cast<float>(value);
 }
 
