@@ -259,23 +259,85 @@ TEST(Differential, DISABLED_NumberLayoutIsExactlyRoundedForAllFloats)
     EXPECT_EQ(mismatches.load(), 0u) << "first at bits " << std::hex << firstMismatch.load();
 }
 
-// Outside the number layout the digits are 18 significant ones: the first of
-// them is never 0 and the text keeps its length limit.
-TEST(ScientificLayout, ShapeOverEveryExponent)
+// Above the threshold a float is a whole number below 2^128, so its exact
+// value fits an unsigned __int128. The shown digits, completed to 18, must be
+// within one unit of the 18th digit of the exactly rounded value (the two
+// roundings of the scaling may move that digit by one). Returns whether the
+// 18th digit differs from the exactly rounded one; fails on a worse text.
+bool checkScientific(float value)
 {
-    for (std::uint32_t bits = kThresholdBits; bits < 0x7F800000; bits += 4099) {
-        const float value = std::bit_cast<float>(bits);
-        const std::string text = ascii(displayFormat(value, kPoint));
-        ASSERT_LE(text.size(), 23u) << text;
-        ASSERT_NE(text[0], '0') << text;
-        ASSERT_EQ(text[1], '.') << text;
-        const std::size_t e = text.find('E');
-        ASSERT_NE(e, std::string::npos) << text;
-        const int power = std::stoi(text.substr(e + 1));
-        ASSERT_EQ(text.size() - e - 1, 2u) << text;
-        const double leading = std::stod(text.substr(0, e));
-        ASSERT_LT(std::fabs(leading * std::pow(10.0, power) / double(value) - 1.0), 1e-15) << text;
+    using u128 = unsigned __int128;
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    const u128 exact = u128((bits & 0x7FFFFF) | 0x800000) << (((bits >> 23) & 0xFF) - 150);
+
+    const std::string text = ascii(displayFormat(value, kPoint));
+    const std::size_t e = text.find('E');
+    const bool negative = text[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    EXPECT_EQ(negative, std::signbit(value)) << text;
+    EXPECT_NE(e, std::string::npos) << text;
+    if (e == std::string::npos)
+        return false;
+    EXPECT_LE(text.size(), 23u) << text;
+    EXPECT_EQ(text.size() - e - 1, 2u) << text;
+    std::string digits = text.substr(first, 1);
+    if (e > first + 1) {
+        EXPECT_EQ(text[first + 1], '.') << text;
+        digits += text.substr(first + 2, e - first - 2);
     }
+    EXPECT_NE(digits[0], '0') << text;
+    EXPECT_TRUE(digits.size() <= 18 && digits.back() != '0') << text;
+    digits.resize(18, '0');
+    const int power = std::stoi(text.substr(e + 1));  // value = d.ddd x 10^power
+
+    u128 unit = 1;  // 10^(power - 17), the place of the 18th digit
+    for (int i = 0; i < power - 17; ++i)
+        unit *= 10;
+    const u128 shown = std::stoull(digits);
+    const u128 rounded = exact / unit + (2 * (exact % unit) >= unit ? 1 : 0);
+    EXPECT_TRUE(shown + 1 >= rounded && shown <= rounded + 1) << text;
+    return shown != rounded;
+}
+
+TEST(ScientificLayout, EighteenDigitsWithinOneOfExactRounding)
+{
+    constexpr std::uint64_t seed = 3402823466;
+    std::cout << "seed " << seed << '\n';
+    std::mt19937_64 random(seed);
+    int differing = 0, checked = 0;
+    auto check = [&](std::uint32_t bits) {
+        differing += checkScientific(std::bit_cast<float>(bits));
+        differing += checkScientific(-std::bit_cast<float>(bits));
+        checked += 2;
+    };
+    for (int n = 0; n < 200000; ++n)
+        check(std::uniform_int_distribution<std::uint32_t>(kThresholdBits, 0x7F7FFFFF)(random));
+    for (std::uint32_t bits = kThresholdBits; bits < kThresholdBits + 1000; ++bits)
+        check(bits);
+    for (std::uint32_t bits = 0x7F7FFFFF; bits > 0x7F7FFFFF - 1000; --bits)
+        check(bits);
+    check(std::bit_cast<std::uint32_t>(1.295152724368583e22f));  // known to differ
+    std::cout << differing << " of " << checked << " texts end one away from the exactly rounded digit\n";
+    EXPECT_GT(differing, 0);
+}
+
+// Every float from the threshold up; about a minute, so run on request.
+TEST(ScientificLayout, DISABLED_EighteenDigitsWithinOneOfExactRoundingForAllFloats)
+{
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<std::uint64_t> differing{0};
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            std::uint64_t own = 0;
+            for (std::uint32_t bits = kThresholdBits + t; bits < 0x7F800000; bits += threads)
+                own += checkScientific(std::bit_cast<float>(bits));
+            differing += own;
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    std::cout << differing.load() << " texts end one away from the exactly rounded digit\n";
 }
 
 }  // namespace
