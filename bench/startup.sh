@@ -2,7 +2,8 @@
 # Start-up benchmark: time from exec to the first top-level window's map and
 # to its first paint, and the resident memory one second after the map, for
 # Zetrix, for the least Qt 6 Widgets program with a window of Zetrix's size
-# (the floor), and for galculator and speedcrunch. Everything runs under a
+# (the floor; floor-text is the same with one label, the least that shows
+# text), and for galculator and speedcrunch. Everything runs under a
 # private Xvfb with no window manager, so every program maps its own window
 # and no window manager's latency is counted.
 #
@@ -63,15 +64,42 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/zetrix-startup.XXXXXX")
 xvfb_pid=
 bus_pid=
-descendants() {
+children() { # the processes whose parent is $1, read from /proc
+  local f s
+  for f in /proc/[0-9]*/stat; do
+    s=$(cat "$f" 2>/dev/null) || continue
+    s=${s##*) } # the name may hold spaces; the parent's id is the second field after it
+    [ "$(cut -d' ' -f2 <<<"$s")" = "$1" ] && basename "$(dirname "$f")"
+  done
+  return 0
+}
+descendants() { # deepest first
   local c
-  for c in $(ps -o pid= --ppid "$1" 2>/dev/null); do descendants "$c"; echo "$c"; done
+  for c in $(children "$1"); do descendants "$c"; echo "$c"; done
+}
+running() { # any of the processes $1 still running (not ended, not a zombie)?
+  local p s
+  for p in $1; do
+    s=$(cat "/proc/$p/stat" 2>/dev/null) || continue
+    s=${s##*) }
+    [ "${s%% *}" != Z ] && return 0
+  done
+  return 1
 }
 cleanup() {
   local p
   if [ -n "$bus_pid" ]; then
-    # The bus starts services of its own (the accessibility bus); they go too.
-    for p in $(descendants "$bus_pid") "$bus_pid"; do kill "$p" 2>/dev/null || true; done
+    # The bus starts services of its own (the accessibility bus), which end
+    # when it does; whatever is left after a second is ended too.
+    local left
+    left=$(descendants "$bus_pid")
+    kill "$bus_pid" 2>/dev/null || true
+    wait "$bus_pid" 2>/dev/null || true
+    for _ in $(seq 20); do
+      running "$left" || break
+      sleep 0.05
+    done
+    for p in $left; do running "$p" && kill "$p" 2>/dev/null; done; true
   fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -84,7 +112,9 @@ trap 'exit 130' INT TERM
 
 # --- the watcher and the floor, built fresh ---
 cc -O2 -Wall -o "$work/mapwatch" "$here/startup/mapwatch.c" $(pkg-config --cflags --libs xcb xcb-damage)
-g++ -O2 -fPIC -std=c++17 -o "$work/floor" "$here/startup/floor.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+qt=$(pkg-config --cflags --libs Qt6Widgets)
+g++ -O2 -fPIC -std=c++17 -o "$work/floor" "$here/startup/floor.cpp" $qt
+g++ -O2 -fPIC -std=c++17 -DFLOOR_TEXT -o "$work/floor-text" "$here/startup/floor.cpp" $qt
 
 # --- a private X server and session ---
 display=
@@ -102,7 +132,7 @@ for _ in $(seq 100); do [ -s "$work/xvfb.ready" ] && break; sleep 0.05; done
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE GDK_SCALE
-unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XAUTHORITY
 export DISPLAY=":$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 export XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share"
 if [ "$use_dbus" = 1 ]; then
@@ -115,8 +145,8 @@ if [ "$use_dbus" = 1 ]; then
   export DBUS_SESSION_BUS_ADDRESS
 fi
 
-names=(zetrix floor galculator speedcrunch)
-declare -A cmd=([zetrix]="$zetrix" [floor]="$work/floor"
+names=(zetrix floor floor-text galculator speedcrunch)
+declare -A cmd=([zetrix]="$zetrix" [floor]="$work/floor" [floor-text]="$work/floor-text"
                 [galculator]="$(command -v galculator)" [speedcrunch]="$(command -v speedcrunch)")
 
 raw=$work/raw.tsv
@@ -133,10 +163,11 @@ one_run() { # name run-number(0 = warm-up)
     tail -n 3 "$work/$1.log" >&2
   fi
 }
+load_before=$(cut -d' ' -f1 /proc/loadavg)
 for name in "${names[@]}"; do one_run "$name" 0; done
 for i in $(seq "$runs"); do
   # The order turns each round so that no program always follows the same one.
-  for k in 0 1 2 3; do one_run "${names[$(( (i + k) % 4 ))]}" "$i"; done
+  for k in "${!names[@]}"; do one_run "${names[$(( (i + k) % ${#names[@]} ))]}" "$i"; done
 done
 [ -n "$raw_out" ] && cp "$raw" "$raw_out"
 
@@ -163,6 +194,11 @@ done
 echo
 echo "Median (min–max) over $runs runs each, after one warm-up run each. Xvfb :$display 1280x1024x24, 96 dpi, no window manager$([ "$use_dbus" = 1 ] && echo ", a private session bus" || echo ", no session bus")."
 echo
+echo "Machine: $(nproc) CPUs, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1); load average $load_before before the runs, $(cut -d' ' -f1 /proc/loadavg) after."
+versions=$(dpkg-query -W -f='${Package} ${Version}, ' libqt6widgets6 libqt5widgets5 galculator speedcrunch xvfb 2>/dev/null)
+echo "Packages: ${versions%, }."
+echo
 echo "zetrix / floor, medians: map $(ratio "$(median zetrix 3)" "$(median floor 3)"), first paint $(ratio "$(median zetrix 4)" "$(median floor 4)"), VmRSS $(ratio "$(median zetrix 7)" "$(median floor 7)")."
+echo "zetrix / floor-text, medians: map $(ratio "$(median zetrix 3)" "$(median floor-text 3)"), first paint $(ratio "$(median zetrix 4)" "$(median floor-text 4)"), VmRSS $(ratio "$(median zetrix 7)" "$(median floor-text 7)")."
 echo "zetrix / galculator map $(ratio "$(median zetrix 3)" "$(median galculator 3)"), zetrix / speedcrunch map $(ratio "$(median zetrix 3)" "$(median speedcrunch 3)")."
 [ "$failures" -eq 0 ] || { echo "startup.sh: $failures runs failed" >&2; exit 1; }
