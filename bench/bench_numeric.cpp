@@ -38,7 +38,7 @@ const std::vector<Entry> validEntries = {
     {u"1e20", polish},     {u"2,675", polish},       {u" 7 ", polish},     {u"100", polish},
     {u"3,14", polish},     {u"0,1", polish},         {u"999,996", polish}, {u"-0,004", polish},
     {u"45", polish},       {u"2", polish},           {u"12,5", polish},    {u"1234,5", polish},
-    {u"0,045", polish},    {u"16777217", polish},    {u"7,25", english},   {u"250", english},
+    {u"0,045", polish},    {u"16777217", polish},    {u"7.25", english},   {u"250", english},
     {u"-1234567.891", english}, {u"1.5e3", english},
 };
 const std::vector<Entry> invalidEntries = {
@@ -56,27 +56,32 @@ const std::vector<Entry> mixedEntries = entryMix();
 
 // The baseline's reading of a field: narrow to the C locale's characters,
 // write the regional decimal separator as '.', strtold, and accept the text
-// when nothing but blanks follows the number.
-bool strtoldEntry(const Entry& entry, long double& value)
+// when nothing but blanks follows the number; a rejected text still has to
+// reach the error box with its message, so it raises the core's failure. Kept
+// out of line like the core's functions, which live in their own library, so
+// that both throws unwind the same frames.
+[[gnu::noinline]] long double strtoldField(const Entry& entry)
 {
     char buffer[128];
     const std::u16string& text = entry.text;
     if (text.size() >= sizeof buffer)
-        return false;
+        throw zetrix::EConvertError(text);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c >= 0x80)
-            return false;
+            throw zetrix::EConvertError(text);
         buffer[i] = c == entry.separators.decimal ? '.' : char(c);
     }
     buffer[text.size()] = '\0';
     char* end = nullptr;
-    value = std::strtold(buffer, &end);
+    const long double value = std::strtold(buffer, &end);
     if (end == buffer)
-        return false;
+        throw zetrix::EConvertError(text);
     while (*end == ' ')
         ++end;
-    return *end == '\0';
+    if (*end != '\0')
+        throw zetrix::EConvertError(text);
+    return value;
 }
 
 void entryCore(benchmark::State& state, const std::vector<Entry>* entries)
@@ -98,12 +103,8 @@ void entryGlibc(benchmark::State& state, const std::vector<Entry>* entries)
 {
     for (auto _ : state) {
         for (const Entry& entry : *entries) {
-            // A rejected text must still reach the error box with its message,
-            // so the baseline raises the same failure the core does.
             try {
-                long double value = 0;
-                if (!strtoldEntry(entry, value))
-                    throw zetrix::EConvertError(entry.text);
+                long double value = strtoldField(entry);
                 benchmark::DoNotOptimize(value);
             } catch (const zetrix::EConvertError& error) {
                 benchmark::DoNotOptimize(error.message().data());
@@ -118,11 +119,8 @@ void entryGlibc(benchmark::State& state, const std::vector<Entry>* entries)
 std::vector<long double> workingValues()
 {
     std::vector<long double> values;
-    for (const Entry& entry : validEntries) {
-        long double value = 0;
-        strtoldEntry(entry, value);
-        values.push_back(value);
-    }
+    for (const Entry& entry : validEntries)
+        values.push_back(strtoldField(entry));
     values.push_back(1e-50L);
     values.push_back(2.0L / 3.0L);
     values.push_back(9999999.5L);
@@ -196,7 +194,7 @@ void displayCore(benchmark::State& state, const std::vector<float>* values)
 
 // The baseline caption: two decimals by snprintf, the point written as the
 // regional comma, widened to UTF-16. It groups no thousands.
-std::u16string snprintfCaption(float value, const Separators& separators)
+[[gnu::noinline]] std::u16string snprintfCaption(float value, const Separators& separators)
 {
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, "%.2Lf", static_cast<long double>(value));
@@ -239,9 +237,7 @@ void fieldGlibc(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const Entry& entry : validEntries) {
-            long double value = 0;
-            strtoldEntry(entry, value);
-            std::u16string caption = snprintfCaption(static_cast<float>(value), polish);
+            std::u16string caption = snprintfCaption(static_cast<float>(strtoldField(entry)), polish);
             benchmark::DoNotOptimize(caption.data());
         }
     }

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds and runs the numeric benchmark (core against glibc on the same
+# inputs), then prints the medians as a Markdown table with the ratios.
+# Extra arguments go to the benchmark (for instance --benchmark_filter=entry).
+# ZETRIX_BUILD_DIR chooses the build folder (default: build-bench); CPU
+# chooses the core it is pinned to (default: 2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+build=${ZETRIX_BUILD_DIR:-build-bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_UI=OFF -DZETRIX_TESTS=OFF >/dev/null
+cmake --build "$build" --target bench_numeric
+taskset -c "${CPU:-2}" "$build/bench/bench_numeric" --benchmark_repetitions=5 --benchmark_min_time=0.5 \
+  --benchmark_report_aggregates_only=true "$@" | tee "$build/bench_numeric.txt"
+
+echo
+awk '
+  function rate(field,    v, unit) {
+    v = field; sub(/^items_per_second=/, "", v); sub(/\/s$/, "", v)
+    unit = substr(v, length(v)); v = substr(v, 1, length(v) - 1) + 0
+    if (unit == "k") return v * 1e3
+    if (unit == "M") return v * 1e6
+    if (unit == "G") return v * 1e9
+    return (v unit) + 0
+  }
+  function show(r) { return r >= 1e6 ? sprintf("%.2f M/s", r / 1e6) : sprintf("%.0f k/s", r / 1e3) }
+  $1 ~ /_median$/ {
+    name = $1; sub(/_median$/, "", name)
+    for (i = 2; i <= NF; ++i) if ($i ~ /^items_per_second=/) r[name] = rate($i)
+    if (name ~ /Core/) order[++n] = name
+  }
+  END {
+    print "| benchmark | core | baseline | core / baseline |"
+    print "|---|---|---|---|"
+    for (i = 1; i <= n; ++i) {
+      core = order[i]; base = core; sub(/Core/, "Glibc", base)
+      if (!(base in r)) { base = core; sub(/Core/, "Cast", base) }
+      row = core; sub(/Core/, "", row)
+      if (base in r) printf "| %s | %s | %s | %.2f |\n", row, show(r[core]), show(r[base]), r[core] / r[base]
+    }
+  }' "$build/bench_numeric.txt"
