@@ -82,9 +82,25 @@ InformationBox::InformationBox(const QString& caption, const QString& text, QWid
     ok_->setFocus();
 
     adjustSize();
-    const QSize outer = size();
+    centreOnScreen();
+}
+
+void InformationBox::centreOnScreen()
+{
+    QScreen* screen = screenFor(parentWidget());
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
     move(qMax(area.left(), area.left() + (area.width() - outer.width()) / 2),
          qMax(area.top(), area.top() + (area.height() - outer.height()) / 2));
+}
+
+void InformationBox::showEvent(QShowEvent* event)
+{
+    // The frame is known once the window exists: centre the whole box.
+    centreOnScreen();
+    QDialog::showEvent(event);
 }
 
 QString InformationBox::clipboardText(const QString& caption, const QString& message)

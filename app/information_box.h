@@ -28,8 +28,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void centreOnScreen();
+
     QString text_;
     QLabel* label_;
     QPushButton* ok_;

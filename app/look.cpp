@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
 
@@ -90,6 +91,13 @@ void applyLayoutConventions(QWidget* window)
             for (int i = 0; i < pages->count(); ++i)
                 pages->widget(i)->setAutoFillBackground(true);
         }
+        // Tabs are drawn by the system, in its colours; the strip beside them
+        // shows the parent's colour.
+        if (qobject_cast<QTabBar*>(widget)) {
+            const QPalette system = QApplication::palette();
+            fillWith(widget, QPalette::Window, system.color(QPalette::Window));
+            fillWith(widget, QPalette::Button, system.color(QPalette::Button));
+        }
         if (qobject_cast<QGroupBox*>(widget)) {
             fillWith(widget, QPalette::Window, skyBlue);
             widget->setAutoFillBackground(true);
@@ -149,11 +157,11 @@ void applyDensityScaling(QWidget* window, int logicalDpi)
 
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        // Only the layout's controls: a tab widget places its own pages, and
-        // Qt's inner parts of a control (named "qt_...") follow their control.
-        const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
-            || widget->parentWidget()->objectName().startsWith(QLatin1String("qt_tabwidget")))
+        // Only the layout's controls: a tab widget places its own pages and
+        // tab row, and Qt's inner parts of a control ("qt_...") follow it.
+        QWidget* parent = widget->parentWidget();
+        if (widget->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QTabWidget*>(parent)
+            || qobject_cast<QTabBar*>(parent) || parent->inherits("QStackedWidget"))
             continue;
         widget->setGeometry(scaledGeometry(widget->geometry(), measured, reference));
         const QVariant px = widget->property(fontPixelSizeProperty);

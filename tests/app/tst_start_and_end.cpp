@@ -1,0 +1,199 @@
+// The program from start to end, run as it runs: this test starts itself as a
+// child process that runs runProgram() (main's body), drives it from a timer,
+// prints what it saw, and the parent checks that and the exit code.
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "application.h"
+#include "boxes.h"
+#include "numeric.h"
+#include "tform1.h"
+
+namespace {
+
+void report(const QString& key, const QString& value)
+{
+    QString escaped = value;
+    escaped.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+    std::printf("%s=%s\n", qPrintable(key), escaped.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+bool anyMainWindowShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TForm1*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+// Reads the start-failure box once it is up, then presses its OK.
+void closeStartFailureBoxSoon()
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        report("title", box->windowTitle());
+        report("text", box->text());
+        report("icon", QString::number(box->icon()));
+        report("format", QString::number(box->textFormat()));
+        report("buttons", QString::number(box->buttons().size()));
+        report("mainWindowShown", anyMainWindowShown() ? "yes" : "no");
+        report("form1", Form1 ? "set" : "null");
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    poll->start(10);
+}
+
+// The child's side: one way of running the program.
+int runChild(const QByteArray& mode, int argc, char* argv[])
+{
+    if (mode == "fail" || mode == "fail-std") {
+        TForm1::whileBuilding = [mode] {
+            closeStartFailureBoxSoon();
+            if (mode == "fail")
+                throw zetrix::Exception("EOleSysError", u"Klasa niezarejestrowana");
+            throw std::runtime_error("no chart.");
+        };
+    } else {
+        TForm1::whileBuilding = [mode] {
+            // Runs in the event loop, once the window is shown and active.
+            auto* poll = new QTimer;
+            poll->start(10);
+            QObject::connect(poll, &QTimer::timeout, [poll, mode, tries = 0]() mutable {
+                if (QApplication::activeWindow() != Form1 && ++tries < 500)
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                report("shown", Form1 && Form1->isVisible() ? "yes" : "no");
+                report("page", QString::number(Form1->PageControl1->currentIndex()));
+                report("focus", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                            : "none");
+                report("arguments", QString::number(QCoreApplication::arguments().size()));
+                if (mode == "close") {
+                    CloseMainWindow();
+                    // The close is queued: the running handler goes on first.
+                    report("visibleAfterClose", Form1->isVisible() ? "yes" : "no");
+                } else {
+                    Form1->close();  // the close button, Alt+F4, the window manager's Close
+                }
+            });
+        };
+    }
+    const int code = runProgram(argc, argv);
+    report("returned", QString::number(code));
+    return code;
+}
+
+struct ChildRun {
+    int exitCode = -1;
+    QMap<QString, QString> seen;
+};
+
+ChildRun runSelf(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    ChildRun run;
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit) {
+        child.kill();
+        child.waitForFinished();
+        return run;
+    }
+    run.exitCode = child.exitCode();
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0)
+            run.seen.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+    }
+    return run;
+}
+
+}  // namespace
+
+class tst_StartAndEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startFailure_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("textPattern");
+        QTest::newRow("program failure")
+            << "fail"
+            << "^Exception EOleSysError in module tst_start_and_end at [0-9A-F]{8}\\.\\\\r\\\\n"
+               "Klasa niezarejestrowana\\.\\\\r\\\\n$";
+        QTest::newRow("std::exception, message already ending in a full stop")
+            << "fail-std"
+            << "^Exception std::runtime_error in module tst_start_and_end at [0-9A-F]{8}\\.\\\\r\\\\nno chart\\.\\\\r\\\\n$";
+    }
+
+    // A failure while the window is built: the start-failure box with no
+    // main window ever shown, then exit code 1.
+    void startFailure()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, textPattern);
+        const ChildRun run = runSelf({"--child", mode});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.seen.value("title"), QStringLiteral("Application Error"));
+        QVERIFY2(QRegularExpression(textPattern).match(run.seen.value("text")).hasMatch(),
+                 qPrintable(run.seen.value("text")));
+        QCOMPARE(run.seen.value("icon"), QString::number(QMessageBox::Critical));
+        QCOMPARE(run.seen.value("format"), QString::number(Qt::PlainText));
+        QCOMPARE(run.seen.value("buttons"), QStringLiteral("1"));
+        QCOMPARE(run.seen.value("mainWindowShown"), QStringLiteral("no"));
+        QCOMPARE(run.seen.value("form1"), QStringLiteral("null"));
+        QCOMPARE(run.seen.value("returned"), QStringLiteral("1"));
+    }
+
+    void normalEnd_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("CloseMainWindow") << "close";
+        QTest::newRow("window closed") << "window-close";
+    }
+
+    // Shown on "Inne" with the tab row focused; Qt is given the program's name
+    // alone; every close ends with exit code 0.
+    void normalEnd()
+    {
+        QFETCH(QString, mode);
+        const ChildRun run = runSelf({"--child", mode, "-style", "fusion", "-reverse"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.seen.value("shown"), QStringLiteral("yes"));
+        QCOMPARE(run.seen.value("page"), QStringLiteral("4"));
+        QCOMPARE(run.seen.value("focus"), QStringLiteral("QTabBar"));
+        QCOMPARE(run.seen.value("arguments"), QStringLiteral("1"));
+        if (mode == QLatin1String("close"))
+            QCOMPARE(run.seen.value("visibleAfterClose"), QStringLiteral("yes"));
+        QCOMPARE(run.seen.value("returned"), QStringLiteral("0"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(argv[2], argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_StartAndEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_start_and_end.moc"
