@@ -48,7 +48,9 @@ bool loadFonts()
 QFont uiFont(int px)
 {
     QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
-    if (px == windowFontPixels && msSansSerifLoaded())
+    // The bitmap font cannot grow with Qt's high-DPI scaling: its glyphs stay
+    // 13 device pixels while the advances grow, so it serves at ratio 1 only.
+    if (px == windowFontPixels && msSansSerifLoaded() && qApp && qApp->devicePixelRatio() == 1.0)
         families.prepend(QStringLiteral("MS Sans Serif"));
     QFont font;
     font.setFamilies(families);

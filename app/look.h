@@ -23,8 +23,8 @@ inline constexpr const char* msSansSerifFile = "/usr/share/wine/fonts/ms_sans_se
 bool loadFonts();
 
 // The window's font at a character height of px pixels: MS Sans Serif at 11 px
-// when it is loaded (it has no other size), otherwise Liberation Sans, Arimo,
-// DejaVu Sans.
+// when it is loaded (it has no other size) and the screen is not scaled,
+// otherwise Liberation Sans, Arimo, DejaVu Sans.
 QFont uiFont(int px);
 
 // The generic part of the layout, applied to the whole window after every form

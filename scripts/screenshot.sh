@@ -7,17 +7,20 @@
 #
 # page-index: 0 "Obliczenia" (default), 1 "Obwód", 2 "Pole", 3 "Objętosc",
 # 4 "Inne" (the page in front at start). out.png defaults to
-# docs/screenshots/page-<index>.png. ZETRIX_BUILD_DIR chooses the build folder
-# (default: build), ZETRIX_SCREENSHOT_LOCALE the locale (default: pl_PL.UTF-8),
-# ZETRIX_DISPLAY the X display number (default: the first
-# free one from 90 on). ZETRIX_SCREENSHOT_KEYS, when set, is handed to
-# `xdotool key` after the page is shown (for example "Tab Tab").
+# docs/screenshots/<arithmetic|perimeter|area|volume|info>-page.png.
+#
+# ZETRIX_BUILD_DIR: the build folder (default: build).
+# ZETRIX_DISPLAY: the X display number (default: the first free one from 90).
+# ZETRIX_SCREENSHOT_LOCALE: the program's locale (default: pl_PL.UTF-8).
+# ZETRIX_SCREENSHOT_KEYS: keys for `xdotool key` once the page is shown, e.g.
+#   "Tab Tab 1 2 Tab 3 shift+Tab shift+Tab space" to add 12 and 3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 page=${1:-0}
-out=${2:-docs/screenshots/page-$page.png}
 case "$page" in [0-4]) ;; *) echo "page-index must be 0 to 4" >&2; exit 2 ;; esac
+names=(arithmetic perimeter area volume info)
+out=${2:-docs/screenshots/${names[$page]}-page.png}
 
 scripts/install-deps.sh openbox
 build=${ZETRIX_BUILD_DIR:-build}
