@@ -12,8 +12,11 @@
 #include <memory>
 #include <typeinfo>
 
+#include "accessibility.h"
+#include "boxes.h"
 #include "look.h"
 #include "numeric.h"
+#include "program_icon.h"
 #include "regional_settings.h"
 #include "tform1.h"
 
@@ -66,6 +69,7 @@ void prepareApplication()
     look::loadFonts();
     RegionalSettings::watchApplication();
     RegionalSettings::reread();
+    ApplicationTitle();  // formed once, at start
 }
 
 QString applicationTitleFrom(const QString& programFile, const QLocale& locale)
@@ -88,6 +92,7 @@ int runProgram(int argc, char* argv[])
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     prepareApplication();
+    setProgramIcon();
 
     try {
         Form1 = new TForm1;
@@ -98,6 +103,7 @@ int runProgram(int argc, char* argv[])
         showStartFailureBox(zetrix::Exception("Exception", u""));
         return 1;
     }
+    nameControlsForScreenReaders(Form1);
     Form1->show();
     Form1->activateWindow();
     const int code = app.exec();
