@@ -55,11 +55,12 @@ std::vector<Entry> entryMix()
 const std::vector<Entry> mixedEntries = entryMix();
 
 // The baseline's reading of a field: narrow to the C locale's characters,
-// write the regional decimal separator as '.', strtold, and accept the text
-// when nothing but blanks follows the number; a rejected text still has to
-// reach the error box with its message, so it raises the core's failure. Kept
-// out of line like the core's functions, which live in their own library, so
-// that both throws unwind the same frames.
+// write the regional decimal separator as '.' (refusing a '.' that is not the
+// separator, or strtold would take 1.5 under a comma setting), strtold, and
+// accept the text when nothing but blanks follows the number. On these inputs
+// it gives the core's verdict. A refused text still has to reach the error box
+// with its message, so it raises the core's failure. Kept out of line like the
+// core's functions, which live in their own library.
 [[gnu::noinline]] long double strtoldField(const Entry& entry)
 {
     char buffer[128];
@@ -68,7 +69,7 @@ const std::vector<Entry> mixedEntries = entryMix();
         throw zetrix::EConvertError(text);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c >= 0x80)
+        if (c >= 0x80 || (c == u'.' && entry.separators.decimal != u'.'))
             throw zetrix::EConvertError(text);
         buffer[i] = c == entry.separators.decimal ? '.' : char(c);
     }

@@ -11,8 +11,8 @@ scripts/install-deps.sh
 build=${ZETRIX_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_UI=OFF -DZETRIX_TESTS=OFF >/dev/null
 cmake --build "$build" --target bench_numeric
-taskset -c "${CPU:-2}" "$build/bench/bench_numeric" --benchmark_repetitions=5 --benchmark_min_time=0.5 \
-  --benchmark_report_aggregates_only=true "$@" | tee "$build/bench_numeric.txt"
+taskset -c "${CPU:-2}" "$build/bench/bench_numeric" --benchmark_repetitions=10 --benchmark_min_time=0.2 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true "$@" | tee "$build/bench_numeric.txt"
 
 echo
 awk '
@@ -28,9 +28,10 @@ awk '
   $1 ~ /_median$/ {
     name = $1; sub(/_median$/, "", name)
     for (i = 2; i <= NF; ++i) if ($i ~ /^items_per_second=/) r[name] = rate($i)
-    if (name ~ /Core/) order[++n] = name
   }
   END {
+    n = split("entryCore/valid entryCore/invalid entryCore/mix holdCore displayCore/typical " \
+              "displayCore/all_magnitudes fieldCore", order, " ")
     print "| benchmark | core | baseline | core / baseline |"
     print "|---|---|---|---|"
     for (i = 1; i <= n; ++i) {
