@@ -167,7 +167,7 @@ const std::vector<float> typicalResults = {
 };
 
 // Held values of every magnitude, uniform over the binary exponent: a quarter
-// reach the scientific layout, about a third show as zero.
+// reach the scientific layout, almost half show as zero.
 std::vector<float> allMagnitudes()
 {
     std::mt19937 random(20240611);
