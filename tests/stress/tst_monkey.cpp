@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -41,11 +42,7 @@
 namespace {
 
 constexpr quint64 defaultSeed = 20090111;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int defaultSteps = 5000;  // the sanitized build runs about ten times slower
-#else
 constexpr int defaultSteps = 20000;
-#endif
 
 // The regional settings the run switches between, as a settings broadcast
 // would: Polish (no-break space), English, German, a plain space between
@@ -297,10 +294,10 @@ public:
             }
         }
 
-        if (predictedClicks_ && *predictedClicks_ != clicks_)
+        if (predictedClicks_ && !same(*predictedClicks_, clicks_))
             fault(QStringLiteral("buttons pressed: [%1], expected [%2]")
                       .arg(names(clicks_), names(*predictedClicks_)));
-        if (predictedChosen_ && *predictedChosen_ != chosenNow_)
+        if (predictedChosen_ && !same(*predictedChosen_, chosenNow_))
             fault(QStringLiteral("units chosen: [%1], expected [%2]")
                       .arg(names(chosenNow_), names(*predictedChosen_)));
     }
@@ -308,6 +305,14 @@ public:
     QList<SeenBox> expectedBoxes() const { return expectedBoxes_; }
 
 private:
+    // Qt 6.4's QList<T*>::operator== hands memcmp two null pointers when
+    // both lists are empty, which the undefined-behaviour sanitizer reports.
+    template <class W>
+    static bool same(const QList<W*>& a, const QList<W*>& b)
+    {
+        return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend());
+    }
+
     template <class W>
     static QString names(const QList<W*>& widgets)
     {
