@@ -100,7 +100,8 @@ bool looksDisplayed(const QString& caption, const zetrix::Separators& s)
     const QString t = sep(s.thousands);
     const QRegularExpression number(QStringLiteral("^-?[0-9]{1,3}(%1[0-9]{3})*%2[0-9]{2}$").arg(t, d));
     const QRegularExpression scientific(QStringLiteral("^-?[1-9](%1[0-9]+)?E-?[0-9]{2,4}$").arg(d));
-    const QString negativeZero = QStringLiteral("-0") + QString(s.decimal ? QString(QChar(s.decimal)) : QString()) + "00";
+    const QString negativeZero =
+        QStringLiteral("-0") + (s.decimal ? QString(QChar(s.decimal)) : QString()) + QStringLiteral("00");
     if (caption == negativeZero)
         return false;
     return number.match(caption).hasMatch() || scientific.match(caption).hasMatch();
@@ -134,6 +135,7 @@ struct UnitGroup {
 class Session {
 public:
     Session(Random& random, QStringList& faults) : random_(random), faults_(faults) {}
+    ~Session() { destroy(); }
 
     TForm1* form() const { return form_.get(); }
 
@@ -212,9 +214,8 @@ public:
     bool closing() const { return closing_; }
 
     // The rules after a step. Appends what is broken to the faults.
-    void check(const QString& did)
+    void check()
     {
-        Q_UNUSED(did);
         TForm1* f = form_.get();
         if (closing_) {
             if (f->isVisible())
@@ -387,7 +388,7 @@ private:
                 const float w = held(f->szer), l = held(f->dlu), h = held(f->wyso);
                 write(f->Label50, zetrix::hold(working(w) * working(l) * working(h)));
             } else if (button == f->Button11 || button == f->Button13) {
-                expectBox(QStringLiteral("InformationBox"), aboutText_, 0);
+                expectBox(QStringLiteral("InformationBox"), aboutText, 0);
             } else if (button == f->Button12) {
                 expectBox(QStringLiteral("InformationBox"),
                           "Jeżeli jeszcze tego nie zrobiłes zarejestruj się na " + SiteAddress()
@@ -630,8 +631,8 @@ private:
             return random_.pick(edges);
         }
         static const QStringList broken = {
-            "abc", "ąćęłńóśźż", "ĄĆĘŁŃÓŚŹŻ", "Składnik", "e", "E5", "1e", "1e+", "--1", "+-1", "1,2,3", "1.2.3",
-            "1 000", "1\u00a0000", "1.000,5", "1,000.5", "inf", "NaN", "0x10", "½", "١٢", "1 2", "  ", "\u00a0",
+            "abc", "ąćęłńóśźż", "ĄĆĘŁŃÓŚŹŻ", "Składnik", "e", "E5", "1e", "1e+", "--1", "+-1", "1,2,3",
+            "1.2.3", "1 000", "1\u00a0000", "1.000,5", "1,000.5", "inf", "NaN", "0x10", "½", "١٢", "1 2", "  ", "\u00a0",
             "$5", "5%", "1e2.5", "١", "∞", "−5", "zł", "żółć"};
         if (roll < 95)
             return random_.pick(broken);
@@ -791,7 +792,7 @@ public:
 
     // The about text is the same from both "O programie" buttons; the first
     // one seen is the reference for all later ones.
-    QString aboutText_;
+    QString aboutText;
 };
 
 quint64 seedFromEnvironment(bool& random)
@@ -860,7 +861,8 @@ private slots:
                 // The offscreen platform makes a popup the active window and
                 // gives the activation back to no one when it closes; a window
                 // manager would give it back to the window.
-                if (closer.takePopups() > 0 && QApplication::activeWindow() != session.form() && session.form()->isVisible()) {
+                if (closer.takePopups() > 0 && QApplication::activeWindow() != session.form()
+                    && session.form()->isVisible()) {
                     session.form()->activateWindow();
                     QCoreApplication::processEvents();
                 }
@@ -875,7 +877,7 @@ private slots:
             if (trace)
                 qInfo().noquote() << recent.back();
 
-            session.check(did);
+            session.check();
             faults += closer.takeFaults();
             QList<SeenBox> seen = closer.takeSeen();
             QList<SeenBox> expected = session.expectedBoxes();
@@ -883,9 +885,11 @@ private slots:
             // first one seen is taken as given, and every later one must match.
             for (SeenBox& box : expected)
                 if (box.className == QLatin1String("InformationBox") && box.text.isEmpty() && !seen.isEmpty()) {
-                    if (session.aboutText_.isEmpty())
-                        session.aboutText_ = seen.front().text;
-                    box.text = session.aboutText_;
+                    if (session.aboutText.isEmpty())
+                        session.aboutText = seen.front().text;
+                    if (session.aboutText.isEmpty())
+                        faults.append(QStringLiteral("the about box shows no text"));
+                    box.text = session.aboutText;
                 }
             boxes += int(seen.size());
             bool same = seen.size() == expected.size();
@@ -918,6 +922,13 @@ private slots:
         }
         session.destroy();
         messageFaults = nullptr;
+        // Every box was deleted with its handler and every window with its
+        // run: nothing of them is left on screen or in memory.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList left;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            left << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(QStringLiteral(", "))));
         qInfo().noquote() << steps << "steps:" << session.pressed << "buttons pressed," << session.failed
                           << "of them failing," << session.unitsChosen << "units chosen," << boxes << "boxes closed,"
                           << windows << "windows built";
