@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStyleFactory>
 
@@ -65,6 +66,13 @@ void showStartFailureBox(const std::exception& failure)
 
 void prepareApplication()
 {
+    // When the desktop names no icon theme, Qt falls back to hicolor, the
+    // theme that holds applications' own icons, and would read its whole
+    // index from disk to look for the calendar's arrows; it then shows its
+    // own. Only the built-in place is left to search (an empty list would
+    // mean the default). A desktop's icon theme is still searched.
+    if (QIcon::themeName() == QIcon::fallbackThemeName())
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     look::loadFonts();
     RegionalSettings::watchApplication();
