@@ -16,6 +16,7 @@
 
 #include "regional_settings.h"
 #include "tform1.h"
+#include "ui_test_support.h"
 
 namespace geometry_page_test {
 
@@ -38,27 +39,6 @@ inline QString convertFailure(const QString& text)
 }
 
 inline const QString overflowFailure = QStringLiteral("Floating point overflow.");
-
-// Replaces the field's text as a user does: select all, delete, type.
-inline void retype(QLineEdit* field, const QString& text)
-{
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
-
-inline QString caption(const QWidget* control)
-{
-    if (auto* box = qobject_cast<const QGroupBox*>(control))
-        return box->title();
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    if (auto* field = qobject_cast<const QLineEdit*>(control))
-        return field->text();
-    return {};
-}
 
 // One row of a page's layout table.
 struct Control {
@@ -103,7 +83,7 @@ inline void verifyControl(const QWidget* page)
     } else {
         QCOMPARE(control->geometry(), geometry);
     }
-    QCOMPARE(geometry_page_test::caption(control), caption);
+    QCOMPARE(::caption(control), caption);
     QCOMPARE(control->font().pixelSize(), fontPixels);
     QVERIFY(control->isVisible());
     if (auto* button = qobject_cast<const QPushButton*>(control))

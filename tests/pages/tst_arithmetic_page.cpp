@@ -98,27 +98,6 @@ const Control layout[] = {
 const QStringList tabOrder{"Button1", "Skladnik1", "Skladnik2", "Button2", "Odjemna",  "Odjemnik",
                            "Czynnik1", "Czynnik2", "Button3", "Dzielna", "Dzielnik", "Button4"};
 
-QString caption(const QWidget* control)
-{
-    if (auto* box = qobject_cast<const QGroupBox*>(control))
-        return box->title();
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    if (auto* field = qobject_cast<const QLineEdit*>(control))
-        return field->text();
-    return {};
-}
-
-// Replaces the field's text as a user does: select all, delete, type.
-void retype(QLineEdit* field, const QString& text)
-{
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
-
 QString withDecimal(QString text, const zetrix::Separators& separators)
 {
     return text.replace(QLatin1Char(','), QChar(separators.decimal));

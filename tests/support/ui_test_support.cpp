@@ -1,7 +1,10 @@
 #include "ui_test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -74,4 +77,24 @@ std::unique_ptr<TForm1> makeShownForm()
     if (!QTest::qWaitForWindowActive(form.get()))
         QTest::qFail("the main window did not become active", __FILE__, __LINE__);
     return form;
+}
+
+void retype(QLineEdit* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+QString caption(const QWidget* control)
+{
+    if (auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->title();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* field = qobject_cast<const QLineEdit*>(control))
+        return field->text();
+    return {};
 }

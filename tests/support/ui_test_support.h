@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QLineEdit;
 class QWidget;
 class TForm1;
 
@@ -27,3 +28,10 @@ SeenBox expectOneBox(const std::function<void()>& action);
 
 // A freshly built main window, shown and active, as the program shows it.
 std::unique_ptr<TForm1> makeShownForm();
+
+// Replaces the field's text as a user does: select all, delete, type.
+void retype(QLineEdit* field, const QString& text);
+
+// What a control shows: a group box's title, a label's or button's text, a
+// field's text.
+QString caption(const QWidget* control);
