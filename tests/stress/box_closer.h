@@ -44,7 +44,7 @@ protected:
         if (popup)
             ++popups_;
         else
-            seen_.append(read(window));
+            seen_.append(readBox(window));
         QPointer<QWidget> box(window);
         // Queued: the box's own event loop is running by then.
         QTimer::singleShot(0, window, [this, box, popup] {
@@ -55,20 +55,6 @@ protected:
     }
 
 private:
-    static SeenBox read(QWidget* box)
-    {
-        SeenBox seen;
-        seen.title = box->windowTitle();
-        seen.className = QString::fromLatin1(box->metaObject()->className());
-        if (auto* message = qobject_cast<QMessageBox*>(box)) {
-            seen.text = message->text();
-            seen.icon = message->icon();
-        } else if (auto* label = box->findChild<QLabel*>()) {
-            seen.text = label->text();
-        }
-        return seen;
-    }
-
     void close(QWidget* box, bool popup)
     {
         QPointer<QWidget> guard(box);

@@ -13,9 +13,7 @@
 #include "application.h"
 #include "tform1.h"
 
-namespace {
-
-SeenBox read(QWidget* box)
+SeenBox readBox(QWidget* box)
 {
     SeenBox seen;
     seen.title = box->windowTitle();
@@ -28,8 +26,6 @@ SeenBox read(QWidget* box)
     }
     return seen;
 }
-
-}  // namespace
 
 QList<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
                                 const std::function<void(QWidget* box)>& close)
@@ -44,7 +40,7 @@ QList<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
             return;
         if (lastClosed == box)
             return;
-        seen.append(read(box));
+        seen.append(readBox(box));
         lastClosed = box;
         if (close)
             close(box);

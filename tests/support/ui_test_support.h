@@ -18,6 +18,9 @@ struct SeenBox {
     int icon = 0;       // QMessageBox::Icon of a message box, 0 otherwise
 };
 
+// What a box shows: its caption, its text and, for a message box, its icon.
+SeenBox readBox(QWidget* box);
+
 // Runs the action; every modal box that comes up meanwhile is read and then
 // closed by `close` (by default: Escape). Returns the boxes in order.
 QList<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
