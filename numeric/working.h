@@ -27,6 +27,14 @@
 #error "only x86 has the hardware working type; build with ZETRIX_SOFT_WORKING=1"
 #endif
 
+// What is constexpr in the software type only: the x87's classifications are
+// builtins that not every compiler evaluates at compile time.
+#if ZETRIX_SOFT_WORKING
+#define ZETRIX_SOFT_CONSTEXPR constexpr
+#else
+#define ZETRIX_SOFT_CONSTEXPR inline
+#endif
+
 namespace zetrix {
 
 // The x87 memory layout of an extended number: the significand with its
@@ -153,7 +161,7 @@ struct WorkingOps {
 #endif
     }
 
-    static constexpr bool isNaN(Working w) noexcept
+    static ZETRIX_SOFT_CONSTEXPR bool isNaN(Working w) noexcept
     {
 #if ZETRIX_SOFT_WORKING
         return w.isNaN();
@@ -162,7 +170,7 @@ struct WorkingOps {
 #endif
     }
 
-    static constexpr bool isInfinite(Working w) noexcept
+    static ZETRIX_SOFT_CONSTEXPR bool isInfinite(Working w) noexcept
     {
 #if ZETRIX_SOFT_WORKING
         return (w.bits_.signExponent & 0x7FFFu) == 0x7FFFu && (w.bits_.significand << 1) == 0;
@@ -171,7 +179,7 @@ struct WorkingOps {
 #endif
     }
 
-    static constexpr bool isNegative(Working w) noexcept  // the sign bit, -0 included
+    static ZETRIX_SOFT_CONSTEXPR bool isNegative(Working w) noexcept  // the sign bit, -0 included
     {
 #if ZETRIX_SOFT_WORKING
         return w.bits_.signExponent & 0x8000u;
@@ -180,7 +188,7 @@ struct WorkingOps {
 #endif
     }
 
-    static constexpr Working magnitude(Working w) noexcept { return isNegative(w) ? -w : w; }
+    static ZETRIX_SOFT_CONSTEXPR Working magnitude(Working w) noexcept { return isNegative(w) ? -w : w; }
 
 #if ZETRIX_SOFT_WORKING
     static Working quotient(Working dividend, Working divisor) noexcept;  // no fault checks
