@@ -100,6 +100,11 @@ private:
     friend constexpr Working operator-(Working a) noexcept { return Working(-a.value_); }
     friend constexpr std::partial_ordering operator<=>(Working a, Working b) noexcept { return a.value_ <=> b.value_; }
     friend constexpr bool operator==(Working a, Working b) noexcept { return a.value_ == b.value_; }
+    // Written out, so that each is one comparison of the unit.
+    friend constexpr bool operator<(Working a, Working b) noexcept { return a.value_ < b.value_; }
+    friend constexpr bool operator>(Working a, Working b) noexcept { return a.value_ > b.value_; }
+    friend constexpr bool operator<=(Working a, Working b) noexcept { return a.value_ <= b.value_; }
+    friend constexpr bool operator>=(Working a, Working b) noexcept { return a.value_ >= b.value_; }
 
 private:
     explicit constexpr Working(long double value) noexcept : value_(value) {}
@@ -188,7 +193,14 @@ struct WorkingOps {
 #endif
     }
 
-    static ZETRIX_SOFT_CONSTEXPR Working magnitude(Working w) noexcept { return isNegative(w) ? -w : w; }
+    static ZETRIX_SOFT_CONSTEXPR Working magnitude(Working w) noexcept
+    {
+#if ZETRIX_SOFT_WORKING
+        return isNegative(w) ? -w : w;
+#else
+        return Working(__builtin_fabsl(w.value_));
+#endif
+    }
 
 #if ZETRIX_SOFT_WORKING
     static Working quotient(Working dividend, Working divisor) noexcept;  // no fault checks
