@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 build=${ZETRIX_BUILD_DIR:-build-bench}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_UI=OFF -DZETRIX_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_UI=OFF -DZETRIX_TESTS=OFF -DZETRIX_BENCH=ON >/dev/null
 cmake --build "$build" --target bench_numeric
 taskset -c "${CPU:-2}" "$build/bench/bench_numeric" --benchmark_repetitions=10 --benchmark_min_time=0.2 \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true "$@" | tee "$build/bench_numeric.txt"
