@@ -32,7 +32,6 @@
 #include <random>
 
 #include "boxes.h"
-#include "box_closer.h"
 #include "numeric.h"
 #include "regional_settings.h"
 #include "site_address.h"
@@ -810,7 +809,7 @@ QString describe(const SeenBox& box)
 
 }  // namespace
 
-class tst_Monkey : public QObject {
+class tst_Monkey : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -843,7 +842,8 @@ private slots:
         Random random{std::mt19937_64(seed)};
         QStringList faults;
         messageFaults = &faults;
-        BoxCloser closer(seed ^ 0x5eed);
+        BoxCloser closer(BoxCloser::asAUserWould(seed ^ 0x5eed));
+        closer.closePopups(true);
         Session session(random, faults);
         session.build();
 
@@ -932,5 +932,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Monkey)
+ZETRIX_UI_TEST_MAIN(tst_Monkey)
 #include "tst_monkey.moc"
