@@ -4,6 +4,7 @@
 // display format. The x87 is the oracle. Seeds are fixed and printed;
 // ZETRIX_DIFFERENTIAL_SEED varies them.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +215,38 @@ TEST(Differential, EveryStepLoadAndCaption)
         }
     }
 }
+
+#if ZETRIX_EXHAUSTIVE_TESTS
+// Every float: loaded, and shown under the Polish separators, the same by
+// both types. Minutes on many cores, so only in the exhaustive build.
+TEST(AllFloats, SoftwareTypeLoadsAndShowsEveryFloatAsTheX87)
+{
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<std::uint64_t> differences{0};
+    std::atomic<std::uint32_t> first{0xFFFFFFFFu};
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            const Separators polish{u',', u'\u00A0'};
+            for (std::uint64_t bits = t; bits <= 0xFFFFFFFFu; bits += threads) {
+                const float value = std::bit_cast<float>(std::uint32_t(bits));
+                if (value - value != 0)
+                    continue;
+                if (x87Side.load(value) != softSide.load(value) ||
+                    x87Side.display(value, polish) != softSide.display(value, polish)) {
+                    ++differences;
+                    std::uint32_t seen = first.load();
+                    while (bits < seen && !first.compare_exchange_weak(seen, std::uint32_t(bits))) {
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(differences.load(), 0u) << "first at bits " << std::hex << first.load();
+}
+#endif
 
 }  // namespace
 }  // namespace zetrix::differential
