@@ -276,6 +276,7 @@ private slots:
     {
         QFETCH(QDate, today);
         QFETCH(QString, todayLine);
+        DefaultLocale user(QStringLiteral("pl_PL"));  // the today line's date format
         FakedToday faked(today);
         ShownForm form;
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
