@@ -319,9 +319,14 @@ private slots:
     void clipboardText()
     {
         const QString d = QStringLiteral("---------------------------\r\n");
-        QCOMPARE(InformationBox::clipboardText(QStringLiteral("Zetrix"), QStringLiteral("Miłego dnia")),
-                 d + "Zetrix\r\n" + d + "Miłego dnia\r\n" + d + "OK   \r\n" + d);
-        QCOMPARE(d.size(), 29);
+        const QString copied = InformationBox::clipboardText(QStringLiteral("Zetrix"), QStringLiteral("Miłego dnia"));
+        QCOMPARE(copied, d + "Zetrix\r\n" + d + "Miłego dnia\r\n" + d + "OK   \r\n" + d);
+        // Every line ends in CR LF, and every divider is 27 hyphens.
+        const QStringList lines = copied.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 8);
+        QVERIFY(lines.back().isEmpty());
+        for (int divider : {0, 2, 4, 6})
+            QCOMPARE(lines[divider], QString(27, u'-'));
     }
 
     void ctrlC_data()
