@@ -203,6 +203,25 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // A control that holds the mouse when the handler fails gives it up: the
+    // click on the box's OK closes the box, and nothing holds the mouse after.
+    // The click comes through the box's window, as the platform delivers it,
+    // so that a grab would take it.
+    void errorBoxTakesTheMouseFromAGrab()
+    {
+        FailingButton f{zetrix::EZeroDivide()};
+        f.field->grabMouse();
+        QCOMPARE(QWidget::mouseGrabber(), f.field);
+        const auto boxes = runAndCloseBoxes([&] { f.button->click(); }, [](QWidget* box) {
+            QAbstractButton* ok = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok);
+            QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+        });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QCOMPARE(f.runs, 1);
+    }
+
     void informationBoxLook()
     {
         auto form = makeShownForm();
