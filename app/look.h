@@ -15,9 +15,9 @@ namespace look {
 inline const QColor moneyGreen{192, 220, 192};  // the window and its pages
 inline const QColor skyBlue{166, 202, 240};     // every group box
 
-// Where Debian's fonts-wine puts the bitmap "MS Sans Serif" (its 13-pixel
-// strike is the layout's 8-pt font).
-inline constexpr const char* msSansSerifFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// The bitmap "MS Sans Serif" (its 13-pixel strike is the layout's 8-pt font),
+// in the folder the build's ZETRIX_BITMAP_FONT_DIR names.
+inline constexpr const char* msSansSerifFile = ZETRIX_BITMAP_FONT_FILE;
 
 // Loads the MS Sans Serif file; false when it is missing (the fallbacks serve).
 bool loadFonts();

@@ -1,6 +1,6 @@
 // The decimal and thousands separators of the user's regional settings. They
 // are read before the window is built and again whenever the application gets
-// QEvent::LocaleChange, Linux's stand-in for a settings broadcast.
+// QEvent::LocaleChange, the announcement that the regional settings changed.
 #pragma once
 
 #include <QString>

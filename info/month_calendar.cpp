@@ -30,7 +30,8 @@ void drawTodayCircle(QPainter* painter, const QRectF& box)
     painter->restore();
 }
 
-// Qt's calendar with today's cell circled, as the platform calendar does.
+// Qt's calendar with today's cell circled: the page's calendar marks today
+// with a circle, which Qt's does not.
 class TodayMarkingCalendar : public QCalendarWidget {
 public:
     TodayMarkingCalendar(QDate today, QWidget* parent) : QCalendarWidget(parent), today_(today) {}

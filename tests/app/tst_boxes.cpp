@@ -203,6 +203,25 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // A control that holds the mouse when the handler fails gives it up: the
+    // click on the box's OK closes the box, and nothing holds the mouse after.
+    // The click comes through the box's window, as the platform delivers it,
+    // so that a grab would take it.
+    void errorBoxTakesTheMouseFromAGrab()
+    {
+        FailingButton f{zetrix::EZeroDivide()};
+        f.field->grabMouse();
+        QCOMPARE(QWidget::mouseGrabber(), f.field);
+        const auto boxes = runAndCloseBoxes([&] { f.button->click(); }, [](QWidget* box) {
+            QAbstractButton* ok = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok);
+            QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+        });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QCOMPARE(f.runs, 1);
+    }
+
     void informationBoxLook()
     {
         auto form = makeShownForm();
@@ -319,9 +338,14 @@ private slots:
     void clipboardText()
     {
         const QString d = QStringLiteral("---------------------------\r\n");
-        QCOMPARE(InformationBox::clipboardText(QStringLiteral("Zetrix"), QStringLiteral("Miłego dnia")),
-                 d + "Zetrix\r\n" + d + "Miłego dnia\r\n" + d + "OK   \r\n" + d);
-        QCOMPARE(d.size(), 29);
+        const QString copied = InformationBox::clipboardText(QStringLiteral("Zetrix"), QStringLiteral("Miłego dnia"));
+        QCOMPARE(copied, d + "Zetrix\r\n" + d + "Miłego dnia\r\n" + d + "OK   \r\n" + d);
+        // Every line ends in CR LF, and every divider is 27 hyphens.
+        const QStringList lines = copied.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 8);
+        QVERIFY(lines.back().isEmpty());
+        for (int divider : {0, 2, 4, 6})
+            QCOMPARE(lines[divider], QString(27, u'-'));
     }
 
     void ctrlC_data()

@@ -12,6 +12,7 @@
 
 #include "look.h"
 #include "page_support.h"
+#include "regional_settings.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
@@ -34,6 +35,9 @@ class tst_MainWindow : public UiTest {
     Q_OBJECT
 
 private slots:
+    // The captions below are written with Polish separators.
+    void initTestCase() { RegionalSettings::setSource([] { return zetrix::Separators{u',', u'\u00a0'}; }); }
+
     void frameAndPlace()
     {
         auto form = makeShownForm();

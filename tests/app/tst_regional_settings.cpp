@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(RegionalSettings::current().decimal, u'#');
         QCOMPARE(RegionalSettings::current().thousands, char16_t(0));
 
-        // Another event, or LocaleChange at a widget, is not the settings
-        // broadcast.
+        // Another event, or LocaleChange at a widget, is not the announcement
+        // that the settings changed.
         QEvent other(QEvent::FontChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &other);
         QWidget widget;

@@ -13,7 +13,6 @@
 #include <QTextCharFormat>
 
 #include "month_calendar.h"
-#include "site_address.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
@@ -23,16 +22,14 @@ const QString aboutText = QStringLiteral(
     "Zetrix v1.0 – szkolny kalkulator. Oblicza działania arytmetyczne na dwóch liczbach, obwód prostokąta, "
     "pole prostokąta, trójkąta i równoległoboku oraz objętość prostopadłościanu.");
 
-QString farewellText()
-{
-    return "Jeżeli jeszcze tego nie zrobiłes zarejestruj się na " + SiteAddress() + " :P Miłego dnia życzę!";
-}
+// The build's site address setting, as the two messages must show it.
+const QString siteAddress = QStringLiteral(ZETRIX_SITE_ADDRESS);
 
-QString websiteNote()
-{
-    return "Wpisz w przeglądarce internetowej adres " + SiteAddress()
-        + " , zarejestruj się i korzystaj z naszej strony :)";
-}
+const QString farewellText =
+    QStringLiteral("Jeżeli jeszcze tego nie zrobiłes zarejestruj się na " ZETRIX_SITE_ADDRESS " :P Miłego dnia życzę!");
+
+const QString websiteNote = QStringLiteral(
+    "Wpisz w przeglądarce internetowej adres " ZETRIX_SITE_ADDRESS " , zarejestruj się i korzystaj z naszej strony :)");
 
 // The shown main window, known as Form1 while the test runs, so that
 // CloseMainWindow acts on it.
@@ -276,6 +273,7 @@ private slots:
     {
         QFETCH(QDate, today);
         QFETCH(QString, todayLine);
+        DefaultLocale user(QStringLiteral("pl_PL"));  // the today line's date format
         FakedToday faked(today);
         ShownForm form;
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
@@ -389,11 +387,26 @@ private slots:
             QVERIFY2(!(part->focusPolicy() & Qt::TabFocus), part->metaObject()->className());
     }
 
-    void siteAddressIsOneWord()
+    // The farewell text and the website note show the same address, the
+    // setting's, once each and with exactly one space on either side.
+    void siteAddressInBothMessages()
     {
-        const QString address = SiteAddress();
-        QVERIFY(!address.isEmpty());
-        QCOMPARE(address.trimmed(), address);
+        QVERIFY(!siteAddress.isEmpty());
+        ShownForm form;
+        const QList<SeenBox> boxes = runAndCloseBoxes([&] {
+            form->Button15->click();
+            form->Button12->click();
+        });
+        QCOMPARE(boxes.size(), 2);
+        for (const SeenBox& box : boxes) {
+            QCOMPARE(box.text.count(siteAddress), 1);
+            const qsizetype at = box.text.indexOf(siteAddress);
+            QVERIFY2(at >= 2, qPrintable(box.text));
+            QCOMPARE(box.text.mid(at - 2, 2).count(u' '), 1);
+            QCOMPARE(box.text.mid(at + siteAddress.size(), 2).count(u' '), 1);
+            QCOMPARE(box.text.at(at - 1), u' ');
+            QCOMPARE(box.text.at(at + siteAddress.size()), u' ');
+        }
     }
 
     // From the main tab row on "Inne", Tab visits the hidden row first, then
@@ -426,11 +439,11 @@ private slots:
         QTest::newRow("1st stop, hidden Odwiedź naszą strone: nothing") << 1 << "Button10" << QStringList{} << false;
         QTest::newRow("2nd stop, hidden O programie: about") << 2 << "Button11" << QStringList{aboutText} << false;
         QTest::newRow("3rd stop, hidden Zakończ: farewell, then the end")
-            << 3 << "Button12" << QStringList{farewellText()} << true;
+            << 3 << "Button12" << QStringList{farewellText} << true;
         QTest::newRow("4th stop, O programie: about") << 4 << "Button13" << QStringList{aboutText} << false;
         QTest::newRow("5th stop, Zakończ: the end at once") << 5 << "Button14" << QStringList{} << true;
         QTest::newRow("6th stop, Odwiedź naszą stronę: website note")
-            << 6 << "Button15" << QStringList{websiteNote()} << false;
+            << 6 << "Button15" << QStringList{websiteNote} << false;
     }
 
     void buttonsByTabAndSpace()
@@ -469,7 +482,7 @@ private slots:
         QTest::addColumn<bool>("ends");
         QTest::newRow("O programie: about") << "Button13" << QStringList{aboutText} << false;
         QTest::newRow("Zakończ: the end at once, no box") << "Button14" << QStringList{} << true;
-        QTest::newRow("Odwiedź naszą stronę: website note") << "Button15" << QStringList{websiteNote()} << false;
+        QTest::newRow("Odwiedź naszą stronę: website note") << "Button15" << QStringList{websiteNote} << false;
     }
 
     void visibleButtonsByMouse()

@@ -43,7 +43,7 @@ namespace {
 constexpr quint64 defaultSeed = 20090111;
 constexpr int defaultSteps = 20000;
 
-// The regional settings the run switches between, as a settings broadcast
+// The regional settings the run switches between, as a user changing them
 // would: Polish (no-break space), English, German, a plain space between
 // thousands, and no thousands separator at all.
 const zetrix::Separators separatorSets[] = {

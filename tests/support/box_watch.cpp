@@ -21,6 +21,12 @@ QList<BoxCloser*>& closers()
     return list;
 }
 
+QStringList& boxLog()
+{
+    static QStringList log;
+    return log;
+}
+
 void closeByForce(QWidget* box)
 {
     if (auto* dialog = qobject_cast<QDialog*>(box))
@@ -73,6 +79,7 @@ protected:
             return false;
         }
         const SeenBox seen = readBox(window);
+        boxLog().append(describeBox(seen));
         if (closer) {
             closer->seen_.append(seen);
             closer->closeWhenActive(window, false);
@@ -103,6 +110,8 @@ QString describeBox(const SeenBox& box)
 {
     return QStringLiteral("%1 \"%2\" \"%3\"").arg(box.className, box.title, box.text);
 }
+
+QStringList takeBoxLog() { return std::exchange(boxLog(), {}); }
 
 void watchForUnexpectedBoxes()
 {

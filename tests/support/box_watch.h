@@ -26,6 +26,9 @@ SeenBox readBox(QWidget* box);
 // "QMessageBox "title" "text"", for failure messages.
 QString describeBox(const SeenBox& box);
 
+// Every box shown since the last call, described, expected or not.
+QStringList takeBoxLog();
+
 // Starts watching the application; afterwards every box that no BoxCloser
 // expects fails the running test. Needs the QApplication; idempotent.
 void watchForUnexpectedBoxes();

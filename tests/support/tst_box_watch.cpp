@@ -64,10 +64,16 @@ private slots:
 
     void windowLeftBehind()
     {
-        auto* left = new QWidget;
-        left->setObjectName(QStringLiteral("forgotten"));
-        left->show();
+        forgotten_ = new QWidget;
+        forgotten_->setObjectName(QStringLiteral("forgotten"));
+        forgotten_->show();
     }
+
+    // Only after the fixture has seen it, so that LeakSanitizer sees no leak.
+    void cleanupTestCase() { delete forgotten_; }
+
+private:
+    QWidget* forgotten_ = nullptr;
 };
 
 class tst_BoxWatch : public QObject {

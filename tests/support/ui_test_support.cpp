@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDebug>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,10 @@ UiTest::UiTest() { watchForUnexpectedBoxes(); }
 
 void UiTest::cleanup()
 {
+    // A test that counts the boxes it saw fails without naming them.
+    const QStringList boxes = takeBoxLog();
+    if (QTest::currentTestFailed() && !boxes.isEmpty())
+        qInfo().noquote() << "boxes shown during the failed test:" << boxes.join(QStringLiteral("; "));
     tearDown();
     // What was closed or released is deleted later; a window takes a few
     // turns of the event loop to go.

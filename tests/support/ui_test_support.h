@@ -19,10 +19,11 @@ class QLineEdit;
 class QWidget;
 class TForm1;
 
-// The base of every window test. After each test function it runs tearDown(),
-// then fails the function if a top-level window is still there. A derived
-// test releases what its init() built in tearDown(), never in a cleanup() of
-// its own (ZETRIX_UI_TEST_MAIN refuses one).
+// The base of every window test. After each test function it names the boxes
+// shown if the function failed, runs tearDown(), then fails the function if a
+// top-level window is still there. A derived test releases what its init()
+// built in tearDown(), never in a cleanup() of its own (ZETRIX_UI_TEST_MAIN
+// refuses one).
 class UiTest : public QObject {
     Q_OBJECT
 
