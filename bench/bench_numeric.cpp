@@ -90,7 +90,7 @@ void entryCore(benchmark::State& state, const std::vector<Entry>* entries)
     for (auto _ : state) {
         for (const Entry& entry : *entries) {
             try {
-                long double value = zetrix::enterNumber(entry.text, entry.separators);
+                zetrix::Working value = zetrix::enterNumber(entry.text, entry.separators);
                 benchmark::DoNotOptimize(value);
             } catch (const zetrix::EConvertError& error) {
                 benchmark::DoNotOptimize(error.message().data());
@@ -130,10 +130,24 @@ std::vector<long double> workingValues()
 
 const std::vector<long double> heldInputs = workingValues();
 
+// The same values as the core's working type.
+std::vector<zetrix::Working> coreWorkingValues()
+{
+    std::vector<zetrix::Working> values;
+    for (const Entry& entry : validEntries)
+        values.push_back(zetrix::enterNumber(entry.text, entry.separators));
+    values.push_back(zetrix::enterNumber(u"1e-50", {}));
+    values.push_back(zetrix::divide(zetrix::working(2.0f), zetrix::working(3.0f)));
+    values.push_back(zetrix::working(9999999.0f) + zetrix::working(0.5f));
+    return values;
+}
+
+const std::vector<zetrix::Working> coreHeldInputs = coreWorkingValues();
+
 void holdCore(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (long double value : heldInputs) {
+        for (zetrix::Working value : coreHeldInputs) {
             try {
                 float held = zetrix::hold(value);
                 benchmark::DoNotOptimize(held);
@@ -142,7 +156,7 @@ void holdCore(benchmark::State& state)
             }
         }
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(heldInputs.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(coreHeldInputs.size()));
 }
 
 void holdCast(benchmark::State& state)

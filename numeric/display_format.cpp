@@ -6,9 +6,12 @@
 #include "scaling.h"
 
 namespace zetrix {
+inline namespace ZETRIX_WORKING_NAMESPACE {
 namespace {
 
-constexpr int kDigits = 18;  // the requested 32 significant digits, limited to 2 .. 18
+using Ops = detail::WorkingOps;
+
+constexpr int kDigits = 18;  // significant digits taken before the cut
 constexpr int kDecimals = 2;
 
 // Rounds down for negative numerators too (the decimal exponent of a value
@@ -44,18 +47,18 @@ int binaryExponent(float value)
 
 DigitString decimalDigits(float value)
 {
-    const long double magnitude = std::fabs(working(value));
+    const Working magnitude = Ops::magnitude(working(value));
     // 19728 / 65536 is log10(2) taken slightly low, so the estimate of the
-    // exponent is at most one too small and s has 18 or 19 digits. rint
-    // rounds ties to even under the default rounding mode.
+    // exponent is at most one too small and s has 18 or 19 digits, rounded
+    // to a whole number with ties to even.
     int exponent = floorDiv(binaryExponent(value) * 19728, 65536) + 1;
-    long double s = std::rint(detail::scaleByPowerOfTen(magnitude, kDigits - exponent));
-    if (s >= 1e18L) {
-        s = std::rint(s / 10.0L);
+    Working s = Ops::roundToInteger(detail::scaleByPowerOfTen(magnitude, kDigits - exponent));
+    if (s >= detail::powerOfTen(kDigits)) {
+        s = Ops::roundToInteger(Ops::quotient(s, detail::powerOfTen(1)));
         ++exponent;
     }
     DigitString result{};
-    auto whole = static_cast<std::uint64_t>(s);
+    std::uint64_t whole = Ops::toUnsigned(s);
     for (int i = kDigits - 1; i >= 0; --i) {
         result.digits[i] = char16_t(u'0' + whole % 10);
         whole /= 10;
@@ -181,4 +184,5 @@ std::u16string displayFormat(float value, const Separators& separators)
     return std::u16string(caption.text, std::size_t(caption.length));
 }
 
+}  // namespace ZETRIX_WORKING_NAMESPACE
 }  // namespace zetrix

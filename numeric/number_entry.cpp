@@ -1,11 +1,13 @@
-#include <cmath>
 #include <cstdint>
 
 #include "numeric.h"
 #include "scaling.h"
 
 namespace zetrix {
+inline namespace ZETRIX_WORKING_NAMESPACE {
 namespace {
+
+using Ops = detail::WorkingOps;
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -13,9 +15,13 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // outright, whatever the mantissa.
 constexpr std::int64_t kZeroPower = -5120;
 
+constexpr Working kTen = working(10.0f);
+
+Working digitValue(char16_t c) { return working(float(c - u'0')); }
+
 }  // namespace
 
-long double enterNumber(std::u16string_view text, const Separators& separators)
+Working enterNumber(std::u16string_view text, const Separators& separators)
 {
     const std::size_t end = text.size();
     std::size_t i = 0;
@@ -30,11 +36,11 @@ long double enterNumber(std::u16string_view text, const Separators& separators)
 
     // Every digit goes into one whole number, rounded at each step as the
     // working precision does; an infinity here makes the text invalid below.
-    long double mantissa = 0.0L;
+    Working mantissa;
     std::int64_t fractionDigits = 0;
     bool hasMantissa = false;
     while (i < end && isDigit(text[i])) {
-        mantissa = mantissa * 10.0L + static_cast<long double>(text[i] - u'0');
+        mantissa = mantissa * kTen + digitValue(text[i]);
         hasMantissa = true;
         ++i;
     }
@@ -42,7 +48,7 @@ long double enterNumber(std::u16string_view text, const Separators& separators)
         hasMantissa = true;
         ++i;
         while (i < end && isDigit(text[i])) {
-            mantissa = mantissa * 10.0L + static_cast<long double>(text[i] - u'0');
+            mantissa = mantissa * kTen + digitValue(text[i]);
             ++fractionDigits;
             ++i;
         }
@@ -70,17 +76,18 @@ long double enterNumber(std::u16string_view text, const Separators& separators)
 
     while (i < end && text[i] == u' ')
         ++i;
-    if (i != end || std::isinf(mantissa))
+    if (i != end || Ops::isInfinite(mantissa))
         throw EConvertError(text);
 
     const std::int64_t power = exponent - fractionDigits;
-    long double value = 0.0L;
+    Working value;
     if (power > kZeroPower) {
         value = detail::scaleByPowerOfTen(mantissa, power);
-        if (std::isinf(value))
+        if (Ops::isInfinite(value))
             throw EConvertError(text);
     }
     return negative ? -value : value;
 }
 
+}  // namespace ZETRIX_WORKING_NAMESPACE
 }  // namespace zetrix

@@ -1,7 +1,8 @@
 // The numeric core of Zetrix: number entry (text to working value), holding in
-// single precision, the arithmetic faults, and the display format (value to
-// caption). Working values are x87 80-bit extended numbers; every entered
-// number and every result is held as a float before it is used or shown.
+// single precision, the arithmetic faults, the display format (value to
+// caption) and the calculation steps of the pages. Working values are 80-bit
+// extended numbers (working.h); every entered number and every result is held
+// as a float before it is used or shown.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,10 @@
 #include <string_view>
 #include <utility>
 
+#include "working.h"
+
 namespace zetrix {
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384 &&
-                  std::numeric_limits<long double>::radix == 2,
-              "working values must be 80-bit extended numbers with a 64-bit significand");
 static_assert(std::numeric_limits<float>::is_iec559, "calculation values must be IEEE single precision");
 
 // The two characters of the regional settings. 0 means the item is empty:
@@ -85,27 +84,42 @@ public:
     EUnderflow();  // "Floating point underflow"
 };
 
+inline namespace ZETRIX_WORKING_NAMESPACE {
+
 // Reads the whole text of an entry field as a working value. Blanks are spaces
 // only; the decimal separator is the one given; the exponent stops taking
 // digits at 500. Throws EConvertError quoting the text when it is no number or
 // its value leaves the working range. Never throws an arithmetic fault.
-long double enterNumber(std::u16string_view text, const Separators& separators);
+Working enterNumber(std::u16string_view text, const Separators& separators);
 
 // Rounds to single precision, ties to even, subnormals kept; throws EOverflow
 // when the magnitude reaches 2^128 - 2^103, and EInvalidOp for a NaN (which
 // only an invalid operation could have made).
-float hold(long double value);
-
-// Loading a calculation value into working precision is exact.
-constexpr long double working(float value) noexcept { return value; }
+float hold(Working value);
 
 // dividend / divisor in working precision; throws EZeroDivide for a zero
 // divisor (either sign) and a non-zero dividend, EInvalidOp for 0 / 0.
-long double divide(long double dividend, long double divisor);
+Working divide(Working dividend, Working divisor);
 
 // The caption of a held value: two decimals, halves away from zero, thousands
 // grouped by three, never "-" before zero; 10^18 and more in the scientific
 // layout ("1.00000002004087734E20"). Never throws.
 std::u16string displayFormat(float value, const Separators& separators);
 
+// The calculation steps of the pages, one for each result: the held entries
+// in, the held result out. Each throws what hold and divide throw.
+
+float sum(float a, float b);                    // a + b, held
+float difference(float minuend, float subtrahend);  // minuend - subtrahend, held
+float product(float a, float b);                // a * b, held
+float quotient(float dividend, float divisor);  // dividend / divisor, held
+float perimeter(float width, float height);     // the sum held, then doubled and held
+float rectangleArea(float width, float height);  // width * height, held
+float triangleArea(float base, float height);   // the halved base held, then times height, held
+float parallelogramArea(float base, float height);  // base * height, held
+// width * length is not held: it may leave the float range, and the volume is
+// held once, after the second product.
+float cuboidVolume(float width, float length, float height);
+
+}  // namespace ZETRIX_WORKING_NAMESPACE
 }  // namespace zetrix

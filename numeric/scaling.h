@@ -4,11 +4,20 @@
 
 #include <cstdint>
 
-namespace zetrix::detail {
+#include "working.h"
+
+namespace zetrix {
+inline namespace ZETRIX_WORKING_NAMESPACE {
+namespace detail {
 
 // x * 10^p for p > 0, x / 10^p for p < 0, by the factors 10^(|p| mod 32),
 // 10^(32 ((|p| div 32) mod 16)) and 10^(512 (|p| div 512)) in that order, each
 // rounded; a factor of 1 is skipped. Requires -5120 < p < 5120.
-long double scaleByPowerOfTen(long double x, std::int64_t p);
+Working scaleByPowerOfTen(Working x, std::int64_t p);
 
-}  // namespace zetrix::detail
+// 10^k rounded to the working precision; requires 0 <= k < 32.
+Working powerOfTen(int k);
+
+}  // namespace detail
+}  // namespace ZETRIX_WORKING_NAMESPACE
+}  // namespace zetrix

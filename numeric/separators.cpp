@@ -3,8 +3,8 @@
 namespace zetrix {
 namespace {
 
-// The item fits the two-character buffer of the locale call only when it has
-// at most one character; otherwise the call fails and the default stands.
+// A separator is one character: an item of more cannot be read as one, so the
+// default stands.
 char16_t fromItem(std::u16string_view item, char16_t fallback)
 {
     if (item.size() > 1)

@@ -24,7 +24,7 @@ void TForm1::Button6Click(QObject*)
 {
     const float a = heldEntry(Bok1);
     const float b = heldEntry(Bok2);
-    const float r = zetrix::hold(zetrix::working(a) * zetrix::working(b));
+    const float r = zetrix::rectangleArea(a, b);
     showHeld(Label18, r);
 }
 
@@ -34,8 +34,7 @@ void TForm1::Button7Click(QObject*)
     const float h = heldEntry(wysokosctrojkata);
     // Halving first keeps every area that fits single precision from failing
     // because the base times the height alone would not fit.
-    const float m = zetrix::hold(zetrix::divide(zetrix::working(b), zetrix::working(2.0f)));
-    const float r = zetrix::hold(zetrix::working(m) * zetrix::working(h));
+    const float r = zetrix::triangleArea(b, h);
     showHeld(Label28, r);
 }
 
@@ -43,7 +42,7 @@ void TForm1::Button8Click(QObject*)
 {
     const float b = heldEntry(podstawarowniaka);
     const float h = heldEntry(wysokoscrowniaka);
-    const float r = zetrix::hold(zetrix::working(b) * zetrix::working(h));
+    const float r = zetrix::parallelogramArea(b, h);
     showHeld(Label38, r);
 }
 

@@ -18,7 +18,7 @@ void TForm1::Button1Click(QObject*)
 {
     const float a = heldEntry(Skladnik1);
     const float b = heldEntry(Skladnik2);
-    const float r = zetrix::hold(zetrix::working(a) + zetrix::working(b));
+    const float r = zetrix::sum(a, b);
     showHeld(Label2, r);
 }
 
@@ -26,7 +26,7 @@ void TForm1::Button2Click(QObject*)
 {
     const float a = heldEntry(Odjemna);
     const float b = heldEntry(Odjemnik);
-    const float r = zetrix::hold(zetrix::working(a) - zetrix::working(b));
+    const float r = zetrix::difference(a, b);
     showHeld(Label4, r);
 }
 
@@ -34,7 +34,7 @@ void TForm1::Button3Click(QObject*)
 {
     const float a = heldEntry(Czynnik1);
     const float b = heldEntry(Czynnik2);
-    const float r = zetrix::hold(zetrix::working(a) * zetrix::working(b));
+    const float r = zetrix::product(a, b);
     showHeld(Label6, r);
 }
 
@@ -42,6 +42,6 @@ void TForm1::Button4Click(QObject*)
 {
     const float a = heldEntry(Dzielna);
     const float b = heldEntry(Dzielnik);
-    const float r = zetrix::hold(zetrix::divide(zetrix::working(a), zetrix::working(b)));
+    const float r = zetrix::quotient(a, b);
     showHeld(Label8, r);
 }

@@ -23,8 +23,7 @@ void TForm1::Button5Click(QObject*)
     const float h = heldEntry(Wysokosc);
     showHeld(Label9, w);
     showHeld(Label10, h);
-    const float s = zetrix::hold(zetrix::working(w) + zetrix::working(h));
-    const float p = zetrix::hold(zetrix::working(s) * zetrix::working(2.0f));
+    const float p = zetrix::perimeter(w, h);
     showHeld(Label15, p);
 }
 

@@ -21,12 +21,8 @@ void TForm1::Button9Click(QObject*)
     const float w = heldEntry(szer);
     const float l = heldEntry(dlu);
     const float h = heldEntry(wyso);
-    // w x l is exact in working precision and is not held: it may lie outside
-    // the single-precision range, and the volume is rounded to single
-    // precision only once, after rounding to the 64-bit significand.
-    const long double area = zetrix::working(w) * zetrix::working(l);
-    const long double volume = area * zetrix::working(h);
-    const float r = zetrix::hold(volume);
+    // w x l is not held: it may lie outside the single-precision range.
+    const float r = zetrix::cuboidVolume(w, l, h);
     showHeld(Label50, r);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of tests/fuzz/ with clang (address and undefined
-# behaviour sanitizers on) and runs each for the given number of seconds
+# Builds the libFuzzer targets of tests/fuzz/ with clang through CMake
+# (ZETRIX_FUZZ: address and undefined behaviour sanitizers on) and runs each for the given number of seconds
 # (default 30), side by side, from its seed corpus in tests/fuzz/corpus/.
 # Fails when a target crashes, hangs, leaks or breaks one of its rules; the
 # input that did it is kept in <build>/artifacts/<target>/ and the log in
@@ -18,27 +18,19 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
 fi
 
 scripts/install-deps.sh
-cxx=$(command -v clang++-14 || command -v clang++ || true)
+# clang++ by its plain name, or the newest versioned one installed.
+cxx=${ZETRIX_FUZZ_CXX:-$(command -v clang++ || compgen -c clang++- | grep -E '^clang\+\+-[0-9]+$' | sort -t- -k2 -n | tail -1 || true)}
 if [ -z "$cxx" ]; then
-  echo "fuzz.sh: clang++ not found" >&2
+  echo "fuzz.sh: clang++ not found (ZETRIX_FUZZ_CXX names one)" >&2
   exit 1
 fi
 
 out=${ZETRIX_FUZZ_DIR:-build-fuzz}
 targets=(number_entry display_format)
-flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra
-       -fsanitize=address,undefined -fno-sanitize-recover=undefined -Inumeric)
-
-mkdir -p "$out/obj"
-objects=()
-for source in numeric/*.cpp; do
-  object="$out/obj/$(basename "$source" .cpp).o"
-  "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object"
-  objects+=("$object")
-done
-for target in "${targets[@]}"; do
-  "$cxx" "${flags[@]}" -fsanitize=fuzzer "tests/fuzz/fuzz_$target.cpp" "${objects[@]}" -o "$out/fuzz_$target"
-done
+cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZETRIX_FUZZ=ON -DZETRIX_UI=OFF -DZETRIX_TESTS=ON -DZETRIX_BENCH=OFF >/dev/null
+cmake --build "$out" --target "${targets[@]/#/fuzz_}"
+cp "$out"/tests/fuzz/fuzz_* "$out"/
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}

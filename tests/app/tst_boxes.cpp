@@ -77,7 +77,7 @@ BoxDetails clickAndReadErrorBox(QAbstractButton* button)
 
 }  // namespace
 
-class tst_Boxes : public QObject {
+class tst_Boxes : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -393,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Boxes)
+ZETRIX_UI_TEST_MAIN(tst_Boxes)
 #include "tst_boxes.moc"

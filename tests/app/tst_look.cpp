@@ -55,7 +55,7 @@ struct SmallForm {
 
 }  // namespace
 
-class tst_Look : public QObject {
+class tst_Look : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -249,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Look)
+ZETRIX_UI_TEST_MAIN(tst_Look)
 #include "tst_look.moc"

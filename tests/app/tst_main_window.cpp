@@ -30,7 +30,7 @@ void pressCtrlTab(bool backwards)
 
 }  // namespace
 
-class tst_MainWindow : public QObject {
+class tst_MainWindow : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MainWindow)
+ZETRIX_UI_TEST_MAIN(tst_MainWindow)
 #include "tst_main_window.moc"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "page_keys.h"
+#include "ui_test_support.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ QString focusName()
 
 }  // namespace
 
-class tst_PageKeys : public QObject {
+class tst_PageKeys : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PageKeys)
+ZETRIX_UI_TEST_MAIN(tst_PageKeys)
 #include "tst_page_keys.moc"

@@ -25,10 +25,22 @@ void announceSettingsChange()
 
 }  // namespace
 
-class tst_RegionalSettings : public QObject {
+class tst_RegionalSettings : public UiTest {
     Q_OBJECT
 
     QMap<QByteArray, QByteArray> saved_;
+
+protected:
+    void tearDown() override
+    {
+        for (const char* v : variables) {
+            if (saved_.contains(v))
+                qputenv(v, saved_.value(v));
+            else
+                qunsetenv(v);
+        }
+        RegionalSettings::setSource(RegionalSettings::readFromEnvironment);
+    }
 
 private slots:
     void initTestCase() { RegionalSettings::watchApplication(); }
@@ -39,17 +51,6 @@ private slots:
         for (const char* v : variables)
             if (qEnvironmentVariableIsSet(v))
                 saved_.insert(v, qgetenv(v));
-    }
-
-    void cleanup()
-    {
-        for (const char* v : variables) {
-            if (saved_.contains(v))
-                qputenv(v, saved_.value(v));
-            else
-                qunsetenv(v);
-        }
-        RegionalSettings::setSource(RegionalSettings::readFromEnvironment);
     }
 
     void fromTheEnvironment_data()
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RegionalSettings)
+ZETRIX_UI_TEST_MAIN(tst_RegionalSettings)
 #include "tst_regional_settings.moc"

@@ -17,63 +17,15 @@
 #include <cstring>
 #include <string>
 
+#include "display_reference.h"
 #include "fuzz_common.h"
 
 namespace {
 
 using zetrix::Separators;
-using u128 = unsigned __int128;
+using zetrix::test::u128;
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// The held value as m * 2^e with m < 2^24.
-void decompose(std::uint32_t bits, std::uint32_t& m, int& e)
-{
-    const std::uint32_t field = (bits >> 23) & 0xFF;
-    m = bits & 0x7FFFFF;
-    if (field == 0) {
-        e = -149;
-    } else {
-        m |= 0x800000;
-        e = int(field) - 150;
-    }
-}
-
-// |value| * 100 rounded to a whole number, halves away from zero; requires
-// |value| < 10^18.
-u128 hundredths(std::uint32_t m, int e)
-{
-    const u128 scaled = u128(m) * 100;
-    if (e >= 0)
-        return scaled << e;
-    const int shift = -e;
-    if (shift > 40)
-        return 0;  // scaled < 2^31, so the value is below half a hundredth
-    const u128 whole = scaled >> shift;
-    const u128 rest = scaled & ((u128(1) << shift) - 1);
-    return rest * 2 >= (u128(1) << shift) ? whole + 1 : whole;
-}
-
-std::u16string numberLayout(bool negative, u128 hundredths, const Separators& separators)
-{
-    std::u16string integer;
-    u128 whole = hundredths / 100;
-    int count = 0;
-    do {
-        if (count > 0 && count % 3 == 0 && separators.thousands != 0)
-            integer.insert(integer.begin(), separators.thousands);
-        integer.insert(integer.begin(), char16_t(u'0' + unsigned(whole % 10)));
-        whole /= 10;
-        ++count;
-    } while (whole != 0);
-    std::u16string text = negative && hundredths != 0 ? u"-" : u"";
-    text += integer;
-    if (separators.decimal != 0)
-        text += separators.decimal;
-    text += char16_t(u'0' + unsigned(hundredths % 100 / 10));
-    text += char16_t(u'0' + unsigned(hundredths % 10));
-    return text;
-}
 
 [[noreturn]] void report(float value, std::u16string_view shown, const char* rule, const Separators& separators,
                          std::u16string_view expected = {})
@@ -150,20 +102,19 @@ void check(float value, const Separators& separators)
             (c != separators.thousands || c == 0))
             report(value, shown, "a character other than digits, the separators, \"-\" and \"E\"", separators);
     }
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
     std::uint32_t m = 0;
     int e = 0;
-    decompose(bits, m, e);
+    zetrix::test::decompose(value, m, e);
     if (std::fabs(double(value)) >= 1e18) {
         checkScientific(value, m, e, shown, separators);
         return;
     }
-    const u128 rounded = hundredths(m, e);
+    const u128 rounded = zetrix::test::hundredths(value);
     if (shown.size() > 27)
         report(value, shown, "the number layout is longer than 27 characters", separators);
     if (rounded == 0 && !shown.empty() && shown[0] == u'-')
         report(value, shown, "a \"-\" before a zero", separators);
-    const std::u16string expected = numberLayout(std::signbit(value), rounded, separators);
+    const std::u16string expected = zetrix::test::exactNumberLayout(value, separators);
     if (shown != expected)
         report(value, shown, "the number layout is not the exact value rounded at the second decimal", separators,
                expected);

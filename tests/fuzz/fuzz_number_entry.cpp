@@ -11,7 +11,9 @@
 //     the working range must be a number with the sign it was written with, and
 //     one with up to 19 significant digits and |power| <= 27 must be the
 //     correctly rounded value (glibc's strtold);
-//   - holding the number fails with EOverflow exactly from 2^128 - 2^103 on.
+//   - holding the number fails with EOverflow exactly from 2^128 - 2^103 on;
+//   - the software working type gives the same outcome as the x87, bit for
+//     bit: the working value or the failure, then the held value and caption.
 
 #include <cmath>
 #include <cstdint>
@@ -20,6 +22,8 @@
 #include <string>
 
 #include "fuzz_common.h"
+#include "numeric_test_support.h"
+#include "side.h"
 
 namespace {
 
@@ -104,6 +108,18 @@ bool ordinary(char16_t decimal)
 // 2^128 - 2^103, exact in the working format.
 const long double holdBound = std::ldexp(static_cast<long double>((1 << 25) - 1), 103);
 
+void compareTypes(std::u16string_view text, const Separators& separators)
+{
+    using zetrix::differential::softSide;
+    using zetrix::differential::x87Side;
+    if (x87Side.enter(text, separators) != softSide.enter(text, separators) ||
+        x87Side.held(text, separators) != softSide.held(text, separators)) {
+        fuzz::broken("the software working type differs from the x87", separators);
+        fuzz::printText("text", text);
+        std::abort();
+    }
+}
+
 void check(std::u16string_view text, const Separators& separators)
 {
     const auto fail = [&](const char* rule) {
@@ -115,9 +131,10 @@ void check(std::u16string_view text, const Separators& separators)
     const bool judged = ordinary(separators.decimal);
     const Expectation expected = judged ? readGrammar(text, separators.decimal) : Expectation{};
 
+    compareTypes(text, separators);
     long double value = 0;
     try {
-        value = zetrix::enterNumber(text, separators);
+        value = zetrix::test::toLongDouble(zetrix::enterNumber(text, separators));
     } catch (const zetrix::EConvertError& error) {
         if (error.message() != u"'" + std::u16string(text) + u"' is not a valid floating point value") {
             fuzz::broken("the conversion message does not quote the text exactly", separators);
@@ -156,7 +173,7 @@ void check(std::u16string_view text, const Separators& separators)
     }
 
     try {
-        const float held = zetrix::hold(value);
+        const float held = zetrix::hold(zetrix::test::W(value));
         if (std::fabs(value) >= holdBound || !std::isfinite(held))
             fail("hold kept a magnitude of 2^128 - 2^103 or more");
     } catch (const zetrix::EOverflow&) {

@@ -99,7 +99,7 @@ bool isRed(QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 100 && qBlu
 
 }  // namespace
 
-class tst_InfoPage : public QObject {
+class tst_InfoPage : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -505,5 +505,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InfoPage)
+ZETRIX_UI_TEST_MAIN(tst_InfoPage)
 #include "tst_info_page.moc"

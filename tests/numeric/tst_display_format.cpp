@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display_reference.h"
 #include "numeric.h"
 #include "numeric_test_support.h"
 
@@ -117,52 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"empty_both", 1234.5f, Separators{0, 0}, u"123450"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The exact value of a float below 10^18 rounded at the second decimal,
-// halves away from zero, with "." and "," - computed with integers only.
-std::string referenceText(float value)
-{
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-    const bool negative = bits >> 31;
-    const int biased = int((bits >> 23) & 0xFF);
-    const std::uint64_t m = (bits & 0x7FFFFF) | (biased ? 0x800000u : 0u);
-    const int q = biased ? biased - 150 : -149;  // value = m * 2^q
+#if ZETRIX_HAS_DISPLAY_REFERENCE
 
-    using u128 = unsigned __int128;
-    u128 cents;
-    if (q >= 0) {
-        cents = (u128(m) << q) * 100;
-    } else if (-q > 100) {
-        cents = 0;  // m * 100 < 2^31, far below half a cent
-    } else {
-        const int shift = -q;
-        cents = (u128(m) * 100 + (u128(1) << (shift - 1))) >> shift;
-    }
-    if (cents == 0)
-        return "0.00";
-
-    std::string whole;
-    u128 integer = cents / 100;
-    int sinceGroup = 0;
-    do {
-        if (sinceGroup == 3) {
-            whole += ',';
-            sinceGroup = 0;
-        }
-        whole += char('0' + int(integer % 10));
-        integer /= 10;
-        ++sinceGroup;
-    } while (integer != 0);
-    std::reverse(whole.begin(), whole.end());
-    const int fraction = int(cents % 100);
-    return (negative ? "-" : "") + whole + '.' + char('0' + fraction / 10) + char('0' + fraction % 10);
-}
+std::string referenceText(float value) { return ascii(zetrix::test::exactNumberLayout(value, kPoint)); }
 
 constexpr std::uint32_t kThresholdBits = 0x5D5E0B6C;  // 1000000053026226176, the first float >= 1e18
 
-TEST(Reference, ThresholdBits)
+// The sweeps below split the floats where the layout changes.
+TEST(Threshold, LayoutChangesAtTheFirstFloatFrom1e18)
 {
-    EXPECT_EQ(std::bit_cast<float>(kThresholdBits - 1), kLargestBelowThreshold);
-    EXPECT_EQ(std::bit_cast<float>(kThresholdBits), 1000000053026226176.0f);
+    EXPECT_EQ(ascii(displayFormat(std::bit_cast<float>(kThresholdBits - 1), kPoint)).find('E'), std::string::npos);
+    EXPECT_NE(ascii(displayFormat(std::bit_cast<float>(kThresholdBits), kPoint)).find('E'), std::string::npos);
+    EXPECT_NE(ascii(displayFormat(-std::bit_cast<float>(kThresholdBits), kPoint)).find('E'), std::string::npos);
 }
 
 // Checks one value and its negative; reports at most a few mismatches.
@@ -231,9 +198,9 @@ TEST(Differential, NumberLayoutIsExactlyRoundedOnRandomSample)
     EXPECT_EQ(checker.mismatches, 0);
 }
 
-// Every float below the threshold; minutes, so run on request:
-// --gtest_also_run_disabled_tests --gtest_filter='*AllFloats*'
-TEST(Differential, DISABLED_NumberLayoutIsExactlyRoundedForAllFloats)
+#if ZETRIX_EXHAUSTIVE_TESTS
+// Every float below the threshold; minutes, so only in the exhaustive build.
+TEST(AllFloats, NumberLayoutIsExactlyRounded)
 {
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::atomic<std::uint64_t> mismatches{0};
@@ -258,6 +225,7 @@ TEST(Differential, DISABLED_NumberLayoutIsExactlyRoundedForAllFloats)
         worker.join();
     EXPECT_EQ(mismatches.load(), 0u) << "first at bits " << std::hex << firstMismatch.load();
 }
+#endif
 
 // Above the threshold a float is a whole number below 2^128, so its exact
 // value fits an unsigned __int128. The shown digits, completed to 18, must be
@@ -316,13 +284,14 @@ TEST(ScientificLayout, EighteenDigitsWithinOneOfExactRounding)
         check(bits);
     for (std::uint32_t bits = 0x7F7FFFFF; bits > 0x7F7FFFFF - 1000; --bits)
         check(bits);
-    check(std::bit_cast<std::uint32_t>(1.295152724368583e22f));  // known to differ
+    // How often the two roundings move the last digit is no rule; the row
+    // scientific_divided_by_ten_1_295152724368583e22 pins one such text.
     std::cout << differing << " of " << checked << " texts end one away from the exactly rounded digit\n";
-    EXPECT_GT(differing, 0);
 }
 
-// Every float from the threshold up; about a minute, so run on request.
-TEST(ScientificLayout, DISABLED_EighteenDigitsWithinOneOfExactRoundingForAllFloats)
+#if ZETRIX_EXHAUSTIVE_TESTS
+// Every float from the threshold up; about a minute.
+TEST(AllFloats, ScientificEighteenDigitsWithinOneOfExactRounding)
 {
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::atomic<std::uint64_t> differing{0};
@@ -339,5 +308,8 @@ TEST(ScientificLayout, DISABLED_EighteenDigitsWithinOneOfExactRoundingForAllFloa
         worker.join();
     std::cout << differing.load() << " texts end one away from the exactly rounded digit\n";
 }
+#endif
+
+#endif  // ZETRIX_HAS_DISPLAY_REFERENCE
 
 }  // namespace

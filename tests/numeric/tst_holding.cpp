@@ -10,6 +10,8 @@
 #include "numeric_test_support.h"
 
 using zetrix::hold;
+using zetrix::Working;
+using zetrix::test::W;
 
 namespace {
 
@@ -17,7 +19,7 @@ std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
 struct HoldCase {
     const char* name;
-    long double value;
+    long double value;  // exact in the working precision
     std::uint32_t heldBits;
 };
 
@@ -25,7 +27,7 @@ class Hold : public testing::TestWithParam<HoldCase> {};
 
 TEST_P(Hold, RoundsOnceToNearestEven)
 {
-    EXPECT_EQ(bits(hold(GetParam().value)), GetParam().heldBits) << GetParam().name;
+    EXPECT_EQ(bits(hold(W(GetParam().value))), GetParam().heldBits) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,19 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HoldOverflow, FromTheBoundOn)
 {
-    const long double bound = std::ldexp(1.0L, 128) - std::ldexp(1.0L, 103);
+    const Working bound = W(0x1p128L - 0x1p103L);
     EXPECT_THROW(hold(bound), zetrix::EOverflow);
     EXPECT_THROW(hold(-bound), zetrix::EOverflow);
-    EXPECT_THROW(hold(1e39L), zetrix::EOverflow);
-    EXPECT_THROW(hold(std::numeric_limits<long double>::max()), zetrix::EOverflow);
-    EXPECT_THROW(hold(std::numeric_limits<long double>::infinity()), zetrix::EOverflow);
+    EXPECT_THROW(hold(W(0x1p130L)), zetrix::EOverflow);
+    EXPECT_THROW(hold(zetrix::decode({0xFFFFFFFFFFFFFFFFu, 0x7FFE})), zetrix::EOverflow);  // the largest working value
+    EXPECT_THROW(hold(W(std::numeric_limits<long double>::infinity())), zetrix::EOverflow);
 }
 
 // No step makes a NaN (every invalid operation fails first); if one came, it
 // is reported as the invalid operation it stems from.
 TEST(HoldNaN, IsAnInvalidOperation)
 {
-    EXPECT_THROW(hold(std::numeric_limits<long double>::quiet_NaN()), zetrix::EInvalidOp);
+    EXPECT_THROW(hold(W(std::numeric_limits<long double>::quiet_NaN())), zetrix::EInvalidOp);
 }
 
 struct DivideFaultCase {
@@ -81,8 +83,8 @@ TEST_P(DivideFault, BeforeAnyResult)
 {
     const DivideFaultCase& c = GetParam();
     try {
-        const long double quotient = zetrix::divide(c.dividend, c.divisor);
-        ADD_FAILURE() << "gave " << static_cast<double>(quotient);
+        const Working quotient = zetrix::divide(W(c.dividend), W(c.divisor));
+        ADD_FAILURE() << "gave " << zetrix::test::workingBits(quotient);
     } catch (const zetrix::EMathError& error) {
         EXPECT_STREQ(error.className(), c.className);
     }
@@ -102,12 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Divide, RoundsOnceInWorkingPrecision)
 {
-    volatile long double one = 1.0L, three = 3.0L;  // computed at run time, as a page does
-    EXPECT_EQ(zetrix::test::workingBits(zetrix::divide(one, three)), zetrix::test::workingBits(one / three));
-    EXPECT_EQ(zetrix::test::workingBits(zetrix::divide(-0.0L, 5.0L)), zetrix::test::workingBits(-0.0L));
-    EXPECT_EQ(zetrix::divide(0x1p-149L, 0x1p-149L), 1.0L);
+    using zetrix::test::workingBits;
+    // 1/3 and 2/3 share the bits 1010...: past the 64th they go on 1010...,
+    // more than half a unit, so both round up; so does -1/10.
+    EXPECT_EQ(workingBits(zetrix::divide(W(1.0L), W(3.0L))), "3ffd:aaaaaaaaaaaaaaab");
+    EXPECT_EQ(workingBits(zetrix::divide(W(2.0L), W(3.0L))), "3ffe:aaaaaaaaaaaaaaab");
+    EXPECT_EQ(workingBits(zetrix::divide(W(-1.0L), W(10.0L))), "bffb:cccccccccccccccd");
+    EXPECT_EQ(workingBits(zetrix::divide(W(-0.0L), W(5.0L))), "8000:0000000000000000");
+    EXPECT_EQ(zetrix::divide(W(0x1p-149L), W(0x1p-149L)), W(1.0L));
     // 1 / 2^-149 is about 7.1e44: fine as a working value, too large to hold.
-    EXPECT_THROW(hold(zetrix::divide(1.0L, 0x1p-149L)), zetrix::EOverflow);
+    EXPECT_THROW(hold(zetrix::divide(W(1.0L), W(0x1p-149L))), zetrix::EOverflow);
 }
 
 }  // namespace

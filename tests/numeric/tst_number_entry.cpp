@@ -19,8 +19,11 @@
 using namespace std::string_literals;
 using zetrix::enterNumber;
 using zetrix::EConvertError;
+using zetrix::Extended80;
 using zetrix::Separators;
+using zetrix::test::W;
 using zetrix::test::workingBits;
+using zetrix::Working;
 
 namespace {
 
@@ -35,7 +38,7 @@ struct ValidCase {
     const char* name;
     std::u16string text;
     Separators separators;
-    long double value;  // compared by bit pattern, so the sign of zero counts
+    long double value;  // exact in the working precision; compared by bit pattern, so the sign of zero counts
 };
 
 void PrintTo(const ValidCase& c, std::ostream* os) { *os << c.name; }
@@ -45,7 +48,7 @@ class ValidText : public testing::TestWithParam<ValidCase> {};
 TEST_P(ValidText, GivesExactWorkingValue)
 {
     const ValidCase& c = GetParam();
-    EXPECT_EQ(workingBits(enterNumber(c.text, c.separators)), workingBits(c.value));
+    EXPECT_EQ(workingBits(enterNumber(c.text, c.separators)), workingBits(W(c.value)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,13 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"exponent_upper_case_2E3", u"2E3", kPoint, 2000.0L},
         ValidCase{"exponent_negative_25e_minus_1", u"25e-1", kPoint, 2.5L},
         ValidCase{"fraction_and_exponent_1_5e2", u"1.5e2", kPoint, 150.0L},
-        ValidCase{"correctly_rounded_0_1", u"0.1", kPoint, 0.1L},
-        ValidCase{"correctly_rounded_0_3", u"0.3", kPoint, 0.3L},
+        ValidCase{"correctly_rounded_0_1", u"0.1", kPoint, 0xCCCCCCCCCCCCCCCDp-67L},
+        ValidCase{"correctly_rounded_0_3", u"0.3", kPoint, 0x999999999999999Ap-65L},
         ValidCase{"nineteen_nines_exact", u"9999999999999999999", kPoint, 9999999999999999999.0L},
         ValidCase{"accumulation_ties_to_even_2p64_plus_1", u"18446744073709551617", kPoint, 0x1p64L},
         ValidCase{"accumulation_ties_to_even_2p64_plus_3", u"18446744073709551619", kPoint, 0x1p64L + 4.0L},
         ValidCase{"exact_1e27", u"1e27", kPoint, 1e27L},
-        ValidCase{"largest_float_text", u"3.4028235e38", kPoint, 3.4028235e38L},
+        ValidCase{"largest_float_text", u"3.4028235e38", kPoint, 0xFFFFFF2A6D7FC1BFp+64L},
         ValidCase{"tiny_1e_minus_4999_is_zero", u"1e-4999", kPoint, 0.0L},
         ValidCase{"tiny_negative_keeps_sign", u"-1e-4999", kPoint, -0.0L},
         ValidCase{"comma_setting_1_5", u"1,5", kComma, 1.5L},
@@ -99,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PowerLimit, FromMinus5120ZeroOutright)
 {
     const std::u16string nines = repeated(200, u'9');  // N about 1e200
-    EXPECT_EQ(workingBits(enterNumber(u"0." + nines + u"e-4920", kPoint)), workingBits(0.0L));  // p = -5120
-    const long double justAbove = enterNumber(u"0." + nines + u"e-4919", kPoint);       // p = -5119
-    EXPECT_GT(justAbove, 0.0L);
-    EXPECT_LT(justAbove, 1e-4900L);
+    EXPECT_EQ(workingBits(enterNumber(u"0." + nines + u"e-4920", kPoint)), workingBits(Working()));  // p = -5120
+    const Working justAbove = enterNumber(u"0." + nines + u"e-4919", kPoint);                  // p = -5119
+    EXPECT_GT(justAbove, Working());
+    EXPECT_LT(justAbove, W(0x1p-16000L));
 }
 
 TEST(WorkingRange, LargeExponentsPassButCannotBeHeld)
@@ -111,13 +114,14 @@ TEST(WorkingRange, LargeExponentsPassButCannotBeHeld)
     // Each factor and product is rounded, so these are near, not exact.
     for (const char16_t* text : {u"1e500", u"1e1000", u"1e4932"}) {
         const long double expected = std::strtold(zetrix::test::ascii(text).c_str(), nullptr);
-        EXPECT_LT(std::fabs(enterNumber(text, kPoint) / expected - 1.0L), 1e-17L) << zetrix::test::ascii(text);
+        const long double entered = zetrix::test::toLongDouble(enterNumber(text, kPoint));
+        EXPECT_LT(std::fabs(entered / expected - 1.0L), 1e-17L) << zetrix::test::ascii(text);
     }
     EXPECT_THROW(zetrix::hold(enterNumber(u"1e1000", kPoint)), zetrix::EOverflow);
     // Below the working range a value becomes subnormal, then zero.
-    const long double subnormal = enterNumber(u"1e-4940", kPoint);
-    EXPECT_GT(subnormal, 0.0L);
-    EXPECT_LT(subnormal, std::numeric_limits<long double>::min());
+    const Extended80 subnormal = encode(enterNumber(u"1e-4940", kPoint));
+    EXPECT_EQ(subnormal.signExponent, 0);
+    EXPECT_NE(subnormal.significand, 0u);
 }
 
 struct InvalidCase {
@@ -134,7 +138,7 @@ TEST_P(InvalidText, FailsQuotingTheWholeText)
 {
     const InvalidCase& c = GetParam();
     try {
-        const long double value = enterNumber(c.text, c.separators);
+        const Working value = enterNumber(c.text, c.separators);
         ADD_FAILURE() << "accepted as " << workingBits(value);
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.className(), "EConvertError");
@@ -225,6 +229,8 @@ TEST(InvalidTextMessage, WhatIsTheMessageInUtf8)
 // applied, since one rounded operation on exact operands is correctly rounded.
 TEST(Differential, AgreesWithStrtoldUpTo19DigitsAndPower27)
 {
+    if (!zetrix::test::kLongDoubleIsExtended)
+        GTEST_SKIP() << "strtold is no reference where long double is not the x87 format";
     constexpr std::uint64_t seed = 20240611;
     std::cout << "seed " << seed << '\n';
     std::mt19937_64 random(seed);
@@ -254,10 +260,10 @@ TEST(Differential, AgreesWithStrtoldUpTo19DigitsAndPower27)
         char* end = nullptr;
         const long double expected = std::strtold(text.c_str(), &end);
         ASSERT_EQ(*end, '\0') << text;
-        const long double actual = enterNumber(zetrix::test::u16(text), kPoint);
-        if (workingBits(actual) != workingBits(expected)) {
+        const Working actual = enterNumber(zetrix::test::u16(text), kPoint);
+        if (workingBits(actual) != workingBits(W(expected))) {
             ++mismatches;
-            ADD_FAILURE() << text << ": entry " << workingBits(actual) << ", strtold " << workingBits(expected);
+            ADD_FAILURE() << text << ": entry " << workingBits(actual) << ", strtold " << workingBits(W(expected));
         }
     }
 }

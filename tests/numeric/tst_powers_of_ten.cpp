@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numeric_test_support.h"
 #include "powers_of_ten.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool bitAt(const std::vector<std::uint32_t>& words, long index)
     return index >= 0 && (words[index / 32] >> (index % 32)) & 1;
 }
 
-long double roundedTo64Bits(int k)
+zetrix::Extended80 roundedTo64Bits(int k)
 {
     const std::vector<std::uint32_t> words = powerOfTen(k);
     long top = long(words.size()) * 32 - 1;
@@ -53,7 +54,8 @@ long double roundedTo64Bits(int k)
             ++exponent;
         }
     }
-    return std::ldexp(static_cast<long double>(significand), exponent);
+    // significand 2^exponent, with the leading bit at 2^63
+    return {significand, std::uint16_t(exponent + 63 + 16383)};
 }
 
 TEST(PowersOfTen, EveryFactorCorrectlyRounded)

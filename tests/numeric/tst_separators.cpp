@@ -43,11 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"both_long_defaults", u"ab", u"cd", u'.', u','}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SeparatorDefaults, PointAndComma)
+// Before any regional setting is read, numbers are read and shown with "."
+// and ",".
+TEST(SeparatorDefaults, ReadAndShowWithPointAndComma)
 {
-    const zetrix::Separators separators;
-    EXPECT_EQ(separators.decimal, u'.');
-    EXPECT_EQ(separators.thousands, u',');
+    const zetrix::Separators defaults;
+    EXPECT_EQ(zetrix::hold(zetrix::enterNumber(u"1234.5", defaults)), 1234.5f);
+    EXPECT_THROW(zetrix::enterNumber(u"1,5", defaults), zetrix::EConvertError);
+    EXPECT_EQ(zetrix::displayFormat(1234.5f, defaults), u"1,234.50");
 }
 
 }  // namespace

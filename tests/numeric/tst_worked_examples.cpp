@@ -33,15 +33,15 @@ float entered(const std::string& text, const Separators& separators)
 
 float calculate(Step step, const std::string& a, const std::string& b, const Separators& separators)
 {
-    const long double x = zetrix::working(entered(a, separators));
+    const float x = entered(a, separators);
     if (step == Step::Hold)
-        return zetrix::hold(x);
-    const long double y = zetrix::working(entered(b, separators));
+        return x;
+    const float y = entered(b, separators);
     switch (step) {
-    case Step::Add: return zetrix::hold(x + y);
-    case Step::Subtract: return zetrix::hold(x - y);
-    case Step::Multiply: return zetrix::hold(x * y);
-    default: return zetrix::hold(zetrix::divide(x, y));
+    case Step::Add: return zetrix::sum(x, y);
+    case Step::Subtract: return zetrix::difference(x, y);
+    case Step::Multiply: return zetrix::product(x, y);
+    default: return zetrix::quotient(x, y);
     }
 }
 
@@ -226,5 +226,52 @@ INSTANTIATE_TEST_SUITE_P(
         Success{"product_2_5_by_4", "2.5", Step::Multiply, "4", {}, u"10.00"},
         Success{"quotient_by_negative_zero_sign", "-0", Step::Divide, "5", {}, u"0.00"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The geometry steps, each at the value where what it holds, or does not
+// hold, decides the result.
+struct GeometryCase {
+    const char* name;
+    std::function<float()> step;
+    std::uint32_t heldBits;
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+
+class GeometryStep : public testing::TestWithParam<GeometryCase> {};
+
+TEST_P(GeometryStep, HoldsWhatItNames)
+{
+    EXPECT_EQ(floatBits(GetParam().step()), GetParam().heldBits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeometryStep,
+    testing::Values(
+        GeometryCase{"perimeter_3_5_and_4", [] { return zetrix::perimeter(3.5f, 4.0f); }, floatBits(15.0f)},
+        GeometryCase{"rectangle_2_5_by_4", [] { return zetrix::rectangleArea(2.5f, 4.0f); }, floatBits(10.0f)},
+        GeometryCase{"parallelogram_1_5_by_3", [] { return zetrix::parallelogramArea(1.5f, 3.0f); }, floatBits(4.5f)},
+        GeometryCase{"triangle_5_by_3", [] { return zetrix::triangleArea(5.0f, 3.0f); }, floatBits(7.5f)},
+        // Half the smallest subnormal is held as 0 (ties to even), so the
+        // area is 0; unheld it would be 2^-130.
+        GeometryCase{"triangle_halved_base_held", [] { return zetrix::triangleArea(0x1p-149f, 0x1p19f); }, 0u},
+        // 3 x 2^-149 halved is 1.5 x 2^-149, held as 2 x 2^-149.
+        GeometryCase{"triangle_halved_base_rounds_to_even", [] { return zetrix::triangleArea(0x3p-149f, 0x1p20f); },
+                     floatBits(0x1p-128f)},
+        // 1e30 x 1e30 is no float, but it is not held, so the volume is.
+        GeometryCase{"cuboid_width_times_length_not_held", [] { return zetrix::cuboidVolume(1e30f, 1e30f, 1e-30f); },
+                     floatBits(1e30f * (1e30f * 1e-30f))},
+        GeometryCase{"cuboid_4097_4097_3", [] { return zetrix::cuboidVolume(4097.0f, 4097.0f, 3.0f); },
+                     floatBits(50356227.0f)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GeometryFaults, OverflowAtTheHoldThatOverflows)
+{
+    // The sum of the sides is held first: 2 x 2e38 fails there, before it is doubled.
+    EXPECT_THROW(zetrix::perimeter(2e38f, 2e38f), zetrix::EOverflow);
+    EXPECT_THROW(zetrix::perimeter(1e38f, 1e38f), zetrix::EOverflow);  // 2e38 held, 4e38 is not
+    EXPECT_THROW(zetrix::cuboidVolume(1e30f, 1e30f, 1.0f), zetrix::EOverflow);
+    EXPECT_THROW(zetrix::quotient(1.0f, 0.0f), zetrix::EZeroDivide);
+    EXPECT_THROW(zetrix::quotient(0.0f, -0.0f), zetrix::EInvalidOp);
+}
 
 }  // namespace

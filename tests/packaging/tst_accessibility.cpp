@@ -32,7 +32,7 @@ std::unique_ptr<TForm1> namedForm()
 
 }  // namespace
 
-class tst_Accessibility : public QObject {
+class tst_Accessibility : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -149,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Accessibility)
+ZETRIX_UI_TEST_MAIN(tst_Accessibility)
 #include "tst_accessibility.moc"

@@ -7,8 +7,9 @@
 #include <QTest>
 
 #include "program_icon.h"
+#include "ui_test_support.h"
 
-class tst_ProgramIcon : public QObject {
+class tst_ProgramIcon : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -48,5 +49,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ProgramIcon)
+ZETRIX_UI_TEST_MAIN(tst_ProgramIcon)
 #include "tst_program_icon.moc"

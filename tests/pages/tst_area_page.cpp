@@ -7,10 +7,10 @@
 #include <array>
 #include <memory>
 
-#include "geometry_page_test.h"
+#include "page_test.h"
 #include "ui_test_support.h"
 
-using namespace geometry_page_test;
+using namespace page_test;
 
 namespace {
 
@@ -81,7 +81,7 @@ const QStringList fieldsAndButtons{"Bok1",    "Bok2",    "Button6",          "po
 
 }  // namespace
 
-class tst_AreaPage : public QObject {
+class tst_AreaPage : public UiTest {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form;
@@ -101,6 +101,9 @@ class tst_AreaPage : public QObject {
         return runAndCloseBoxes([&] { QTest::mouseClick(button(figure), Qt::LeftButton); });
     }
 
+protected:
+    void tearDown() override { form.reset(); }
+
 private slots:
     void init()
     {
@@ -108,8 +111,6 @@ private slots:
         form = makeShownForm();
         form->PageControl1->setCurrentWidget(form->TabSheet3);
     }
-
-    void cleanup() { form.reset(); }
 
     void controls_data() { addControlRows(std::begin(layout), std::end(layout)); }
 
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AreaPage)
+ZETRIX_UI_TEST_MAIN(tst_AreaPage)
 #include "tst_area_page.moc"

@@ -14,11 +14,14 @@
 #include <array>
 #include <memory>
 
+#include "page_test.h"
 #include "regional_settings.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
 Q_DECLARE_METATYPE(zetrix::Separators)
+
+using namespace page_test;
 
 namespace {
 
@@ -50,14 +53,6 @@ const std::array<Box, 4> boxes{{
     {&Ui::ArithmeticPage::Dzielna, &Ui::ArithmeticPage::Dzielnik, &Ui::ArithmeticPage::Button4,
      &Ui::ArithmeticPage::Label8},
 }};
-
-struct Control {
-    const char* name;
-    const char* className;
-    const char* parent;
-    QRect geometry;
-    const char* caption;  // title, text, or the initial text of a field
-};
 
 // The page's controls in layout order.
 const Control layout[] = {
@@ -124,7 +119,7 @@ char* toString(const LabelState& state)
 }
 }  // namespace QTest
 
-class tst_ArithmeticPage : public QObject {
+class tst_ArithmeticPage : public UiTest {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form;
@@ -160,6 +155,9 @@ class tst_ArithmeticPage : public QObject {
         QTest::addColumn<QString>("b");
     }
 
+protected:
+    void tearDown() override { form.reset(); }
+
 private slots:
     void init()
     {
@@ -168,61 +166,25 @@ private slots:
         form->PageControl1->setCurrentWidget(form->TabSheet1);
     }
 
-    void cleanup() { form.reset(); }
+    void controls_data() { addControlRows(std::begin(layout), std::end(layout)); }
 
-    void controls_data()
-    {
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("caption");
-        for (const Control& c : layout)
-            QTest::newRow(c.name) << c.className << c.parent << c.geometry << QString::fromUtf8(c.caption);
-    }
-
+    // As on the other pages, and the labels' sizes are the layout's too; the
+    // buttons show the hand pointer.
     void controls()
     {
+        verifyControl(form->TabSheet1);
         QFETCH(QString, className);
-        QFETCH(QString, parent);
         QFETCH(QRect, geometry);
-        QFETCH(QString, caption);
-        const QString name = QString::fromLatin1(QTest::currentDataTag());
-
-        const QWidget* control = form->TabSheet1->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QVERIFY(control->inherits(qPrintable(className)));
-        QCOMPARE(control->parentWidget()->objectName(), parent);
+        const QWidget* control = form->TabSheet1->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(control->geometry(), geometry);
-        QCOMPARE(::caption(control), caption);
-        QVERIFY(control->isVisible());
-
-        const bool isButton = className == QLatin1String("QPushButton");
-        QCOMPARE(control->cursor().shape() == Qt::PointingHandCursor, isButton);
-        if (isButton)
-            QVERIFY(!static_cast<const QPushButton*>(control)->isDefault());
+        QCOMPARE(control->cursor().shape() == Qt::PointingHandCursor, className == QLatin1String("QPushButton"));
     }
 
     void pageAndLayoutOrder()
     {
         QCOMPARE(form->PageControl1->indexOf(form->TabSheet1), 0);
         QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Obliczenia"));
-
-        // Creation order is stacking order: every parent holds its children in
-        // the order of the layout.
-        QMap<QString, QStringList> expected;
-        for (const Control& c : layout)
-            expected[QString::fromLatin1(c.parent)] << QString::fromLatin1(c.name);
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const QWidget* parent = it.key() == QLatin1String("TabSheet1")
-                                        ? form->TabSheet1
-                                        : form->TabSheet1->findChild<QWidget*>(it.key());
-            QVERIFY(parent);
-            QStringList children;
-            for (const QObject* child : parent->children())
-                if (child->isWidgetType())
-                    children << child->objectName();
-            QCOMPARE(children, it.value());
-        }
+        verifyCreationOrder(form->TabSheet1, std::begin(layout), std::end(layout));
     }
 
     void results_data()
@@ -353,26 +315,8 @@ private slots:
 
     void tabOrderFromTheTabRow()
     {
-        QTabBar* tabs = tabRow();
-        QVERIFY(tabs);
-        tabs->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(QApplication::focusWidget(), tabs);
-
-        QStringList forwards;
-        for (int i = 0; i < tabOrder.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            forwards << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(forwards, tabOrder);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), tabs);
-
-        QStringList backwards;
-        for (int i = 0; i < tabOrder.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-            backwards.prepend(QApplication::focusWidget()->objectName());
-        }
-        QCOMPARE(backwards, tabOrder);
+        QCOMPARE(tabSequence(form.get()), tabOrder);
+        QCOMPARE(backtabSequence(form.get()), tabOrder);
     }
 
     void keyRightAfterEnteringThePage_data()
@@ -452,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ArithmeticPage)
+ZETRIX_UI_TEST_MAIN(tst_ArithmeticPage)
 #include "tst_arithmetic_page.moc"

@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "geometry_page_test.h"
+#include "page_test.h"
 #include "ui_test_support.h"
 
-using namespace geometry_page_test;
+using namespace page_test;
 
 namespace {
 
@@ -41,7 +41,7 @@ const Control layout[] = {
 
 }  // namespace
 
-class tst_PerimeterPage : public QObject {
+class tst_PerimeterPage : public UiTest {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form;
@@ -63,6 +63,9 @@ class tst_PerimeterPage : public QObject {
         return runAndCloseBoxes([&] { QTest::mouseClick(form->Button5, Qt::LeftButton); });
     }
 
+protected:
+    void tearDown() override { form.reset(); }
+
 private slots:
     void init()
     {
@@ -70,8 +73,6 @@ private slots:
         form = makeShownForm();
         form->PageControl1->setCurrentWidget(form->TabSheet2);
     }
-
-    void cleanup() { form.reset(); }
 
     void controls_data() { addControlRows(std::begin(layout), std::end(layout)); }
 
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PerimeterPage)
+ZETRIX_UI_TEST_MAIN(tst_PerimeterPage)
 #include "tst_perimeter_page.moc"

@@ -9,11 +9,11 @@
 
 #include <memory>
 
-#include "geometry_page_test.h"
+#include "page_test.h"
 #include "page_support.h"
 #include "ui_test_support.h"
 
-using namespace geometry_page_test;
+using namespace page_test;
 
 namespace {
 
@@ -32,7 +32,7 @@ const QString wideMarker = QStringLiteral("xxxxxxxxxxxxxxxxxxxxxxxx");
 
 }  // namespace
 
-class tst_UnitGroup : public QObject {
+class tst_UnitGroup : public UiTest {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form;
@@ -80,14 +80,15 @@ class tst_UnitGroup : public QObject {
         return entries;
     }
 
+protected:
+    void tearDown() override { form.reset(); }
+
 private slots:
     void init()
     {
         usePolishSeparators();
         form = makeShownForm();
     }
-
-    void cleanup() { form.reset(); }
 
     void choosing_data()
     {
@@ -322,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_UnitGroup)
+ZETRIX_UI_TEST_MAIN(tst_UnitGroup)
 #include "tst_unit_group.moc"

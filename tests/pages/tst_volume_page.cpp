@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "geometry_page_test.h"
+#include "page_test.h"
 #include "ui_test_support.h"
 
-using namespace geometry_page_test;
+using namespace page_test;
 
 namespace {
 
@@ -38,7 +38,7 @@ const Control layout[] = {
 
 }  // namespace
 
-class tst_VolumePage : public QObject {
+class tst_VolumePage : public UiTest {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form;
@@ -51,6 +51,9 @@ class tst_VolumePage : public QObject {
         return runAndCloseBoxes([&] { QTest::mouseClick(form->Button9, Qt::LeftButton); });
     }
 
+protected:
+    void tearDown() override { form.reset(); }
+
 private slots:
     void init()
     {
@@ -58,8 +61,6 @@ private slots:
         form = makeShownForm();
         form->PageControl1->setCurrentWidget(form->TabSheet4);
     }
-
-    void cleanup() { form.reset(); }
 
     void controls_data() { addControlRows(std::begin(layout), std::end(layout)); }
 
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_VolumePage)
+ZETRIX_UI_TEST_MAIN(tst_VolumePage)
 #include "tst_volume_page.moc"

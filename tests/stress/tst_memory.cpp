@@ -10,7 +10,6 @@
 #include <QTest>
 #include <malloc.h>
 
-#include "box_closer.h"
 #include "regional_settings.h"
 #include "tform1.h"
 #include "ui_test_support.h"
@@ -60,7 +59,7 @@ struct Press {
 
 }  // namespace
 
-class tst_Memory : public QObject {
+class tst_Memory : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -73,7 +72,7 @@ private slots:
         QSKIP("the sanitizer's allocator keeps its own books; LeakSanitizer checks this build");
 #endif
         RegionalSettings::setSource([] { return zetrix::Separators{u',', u'\u00a0'}; });
-        BoxCloser closer(7);
+        BoxCloser closer(BoxCloser::asAUserWould(7));
         auto form = makeShownForm();
         TForm1* f = form.get();
         // The fields are typed once: every press reads them afresh, so the
@@ -143,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Memory)
+ZETRIX_UI_TEST_MAIN(tst_Memory)
 #include "tst_memory.moc"

@@ -32,7 +32,6 @@
 #include <random>
 
 #include "boxes.h"
-#include "box_closer.h"
 #include "numeric.h"
 #include "regional_settings.h"
 #include "site_address.h"
@@ -354,39 +353,36 @@ private:
         clicks_.append(button);
         ++pressed;
         TForm1* f = form_.get();
-        using zetrix::working;
         try {
             if (button == f->Button1) {
                 const float a = held(f->Skladnik1), b = held(f->Skladnik2);
-                write(f->Label2, zetrix::hold(working(a) + working(b)));
+                write(f->Label2, zetrix::sum(a, b));
             } else if (button == f->Button2) {
                 const float a = held(f->Odjemna), b = held(f->Odjemnik);
-                write(f->Label4, zetrix::hold(working(a) - working(b)));
+                write(f->Label4, zetrix::difference(a, b));
             } else if (button == f->Button3) {
                 const float a = held(f->Czynnik1), b = held(f->Czynnik2);
-                write(f->Label6, zetrix::hold(working(a) * working(b)));
+                write(f->Label6, zetrix::product(a, b));
             } else if (button == f->Button4) {
                 const float a = held(f->Dzielna), b = held(f->Dzielnik);
-                write(f->Label8, zetrix::hold(zetrix::divide(working(a), working(b))));
+                write(f->Label8, zetrix::quotient(a, b));
             } else if (button == f->Button5) {
                 const float w = held(f->Szerokosc), h = held(f->Wysokosc);
                 write(f->Label9, w);
                 write(f->Label10, h);
-                const float s = zetrix::hold(working(w) + working(h));
-                write(f->Label15, zetrix::hold(working(s) * 2.0L));
+                write(f->Label15, zetrix::perimeter(w, h));
             } else if (button == f->Button6) {
                 const float a = held(f->Bok1), b = held(f->Bok2);
-                write(f->Label18, zetrix::hold(working(a) * working(b)));
+                write(f->Label18, zetrix::rectangleArea(a, b));
             } else if (button == f->Button7) {
                 const float b = held(f->podstawatrojkata), h = held(f->wysokosctrojkata);
-                const float half = zetrix::hold(working(b) / 2.0L);
-                write(f->Label28, zetrix::hold(working(half) * working(h)));
+                write(f->Label28, zetrix::triangleArea(b, h));
             } else if (button == f->Button8) {
                 const float b = held(f->podstawarowniaka), h = held(f->wysokoscrowniaka);
-                write(f->Label38, zetrix::hold(working(b) * working(h)));
+                write(f->Label38, zetrix::parallelogramArea(b, h));
             } else if (button == f->Button9) {
                 const float w = held(f->szer), l = held(f->dlu), h = held(f->wyso);
-                write(f->Label50, zetrix::hold(working(w) * working(l) * working(h)));
+                write(f->Label50, zetrix::cuboidVolume(w, l, h));
             } else if (button == f->Button11 || button == f->Button13) {
                 expectBox(QStringLiteral("InformationBox"), aboutText, 0);
             } else if (button == f->Button12) {
@@ -813,7 +809,7 @@ QString describe(const SeenBox& box)
 
 }  // namespace
 
-class tst_Monkey : public QObject {
+class tst_Monkey : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -846,7 +842,8 @@ private slots:
         Random random{std::mt19937_64(seed)};
         QStringList faults;
         messageFaults = &faults;
-        BoxCloser closer(seed ^ 0x5eed);
+        BoxCloser closer(BoxCloser::asAUserWould(seed ^ 0x5eed));
+        closer.closePopups(true);
         Session session(random, faults);
         session.build();
 
@@ -935,5 +932,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Monkey)
+ZETRIX_UI_TEST_MAIN(tst_Monkey)
 #include "tst_monkey.moc"

@@ -5,52 +5,64 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
+#include <QMetaMethod>
 #include <QTest>
-#include <QTimer>
+
+#include <cstdio>
 
 #include "application.h"
 #include "tform1.h"
 
-SeenBox readBox(QWidget* box)
+UiTest::UiTest() { watchForUnexpectedBoxes(); }
+
+void UiTest::cleanup()
 {
-    SeenBox seen;
-    seen.title = box->windowTitle();
-    seen.className = QString::fromLatin1(box->metaObject()->className());
-    if (auto* message = qobject_cast<QMessageBox*>(box)) {
-        seen.text = message->text();
-        seen.icon = message->icon();
-    } else if (auto* label = box->findChild<QLabel*>()) {
-        seen.text = label->text();
+    tearDown();
+    // What was closed or released is deleted later; a window takes a few
+    // turns of the event loop to go.
+    QStringList left;
+    for (int turn = 0; turn < 50; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        left.clear();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const QString name = QStringLiteral("%1 \"%2\"%3")
+                                     .arg(QString::fromLatin1(window->metaObject()->className()),
+                                          window->objectName().isEmpty() ? window->windowTitle() : window->objectName(),
+                                          window->isVisible() ? QStringLiteral(" (shown)") : QString());
+            if (!reported_.contains(name))
+                left << name;
+        }
+        if (left.isEmpty())
+            return;
+        QTest::qWait(10);
     }
-    return seen;
+    reported_ += left;
+    QTest::qFail(qPrintable(QStringLiteral("windows left behind: ") + left.join(QStringLiteral(", "))), __FILE__,
+                 __LINE__);
+}
+
+int runUiTest(UiTest* test, int argc, char* argv[])
+{
+    const QMetaObject* type = test->metaObject();
+    const int cleanup = type->indexOfSlot("cleanup()");
+    if (cleanup < 0 || type->method(cleanup).enclosingMetaObject() != &UiTest::staticMetaObject) {
+        std::fprintf(stderr, "%s has a cleanup() of its own: release in tearDown(), so that the fixture's cleanup "
+                             "still checks for windows left behind\n",
+                     type->className());
+        return 2;
+    }
+    return QTest::qExec(test, argc, argv);
 }
 
 QList<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
                                 const std::function<void(QWidget* box)>& close)
 {
-    QList<SeenBox> seen;
-    QPointer<QWidget> lastClosed;
-    QTimer watcher;
-    watcher.setInterval(10);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible())
-            return;
-        if (lastClosed == box)
-            return;
-        seen.append(readBox(box));
-        lastClosed = box;
-        if (close)
-            close(box);
-        else
-            QTest::keyClick(box, Qt::Key_Escape);
-    });
-    watcher.start();
+    BoxCloser closer(close);
     action();
-    watcher.stop();
-    return seen;
+    for (const QString& fault : closer.takeFaults())
+        QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
+    return closer.takeSeen();
 }
 
 SeenBox expectOneBox(const std::function<void()>& action)

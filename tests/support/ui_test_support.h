@@ -1,28 +1,61 @@
-// Helpers for the window tests: boxes that come up during an action are read
-// and closed, so a test never hangs on a modal box it did not expect.
+// The fixture of the window tests: a test fails when a box comes up that it
+// did not expect and when it leaves a window behind; boxes that an action is
+// expected to show are read and closed; the main window as the program shows
+// it; typing as a user does.
 #pragma once
 
+#include <QApplication>
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 #include <functional>
 #include <memory>
+
+#include "box_watch.h"
 
 class QLineEdit;
 class QWidget;
 class TForm1;
 
-struct SeenBox {
-    QString title;
-    QString text;
-    QString className;  // of the box widget, "QMessageBox" for the error box
-    int icon = 0;       // QMessageBox::Icon of a message box, 0 otherwise
+// The base of every window test. After each test function it runs tearDown(),
+// then fails the function if a top-level window is still there. A derived
+// test releases what its init() built in tearDown(), never in a cleanup() of
+// its own (ZETRIX_UI_TEST_MAIN refuses one).
+class UiTest : public QObject {
+    Q_OBJECT
+
+public:
+    UiTest();
+
+protected:
+    virtual void tearDown() {}
+
+private slots:
+    void cleanup();
+
+private:
+    QStringList reported_;
 };
 
-// What a box shows: its caption, its text and, for a message box, its icon.
-SeenBox readBox(QWidget* box);
+// Runs the test object as QTEST_MAIN does, once it is known to keep the
+// fixture's cleanup.
+int runUiTest(UiTest* test, int argc, char* argv[]);
+
+#define ZETRIX_UI_TEST_MAIN(TestObject)                                                   \
+    int main(int argc, char* argv[])                                                      \
+    {                                                                                     \
+        QApplication app(argc, argv);                                                     \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                          \
+        TestObject test;                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                        \
+        return runUiTest(&test, argc, argv);                                              \
+    }
 
 // Runs the action; every modal box that comes up meanwhile is read and then
-// closed by `close` (by default: Escape). Returns the boxes in order.
+// closed by `close` (by default: Escape). Returns the boxes in order; a box
+// that stayed open after `close` fails the running test.
 QList<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
                                 const std::function<void(QWidget* box)>& close = {});
 

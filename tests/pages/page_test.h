@@ -1,6 +1,6 @@
-// What the tests of the three geometry pages share: Polish separators, typing
-// into fields as a user does, the layout table of a page, the Tab sequence,
-// and a log of the order in which labels take new captions.
+// What the tests of the calculation pages share: Polish separators, the
+// layout table of a page, the Tab sequence, and a log of the order in which
+// labels take new captions.
 #pragma once
 
 #include <QAbstractButton>
@@ -18,7 +18,7 @@
 #include "tform1.h"
 #include "ui_test_support.h"
 
-namespace geometry_page_test {
+namespace page_test {
 
 // The comma, and the no-break space between thousands.
 inline void usePolishSeparators()
@@ -161,4 +161,4 @@ protected:
     }
 };
 
-}  // namespace geometry_page_test
+}  // namespace page_test
