@@ -19,7 +19,10 @@ packages=(
   qt6-qpa-plugins dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
 arch=
+target=()
 if [ "${1:-}" = --cross ]; then
   arch=${2:-}
   case $arch in
@@ -34,17 +37,22 @@ if [ "${1:-}" = --cross ]; then
   # are the host's (qt6-base-dev-tools above).
   target=(libc6-dev libstdc++-12-dev libmpfr-dev libgmp-dev libgtest-dev)
   [ "$arch" = arm64 ] && target+=(qt6-base-dev libgl-dev qt6-qpa-plugins)
-  packages+=("g++-$triplet" qemu-user-static "${target[@]/%/:$arch}")
+  packages+=("g++-$triplet" qemu-user-static)
 fi
 packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# A target's library is there from multiarch or as converted by dpkg-cross.
+missing_target=()
+for p in "${target[@]}"; do
+  installed "$p:$arch" || installed "$p-$arch-cross" || missing_target+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_target[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missing_target[*]/%/:$arch}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
@@ -54,4 +62,31 @@ fi
 # Another apt may be running on a shared machine: wait for it.
 apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900)
 "${apt[@]}" update -qq
-"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing_target[@]} -eq 0 ] && exit 0
+
+# Multiarch installs the target's libraries beside the system's own only
+# with the target's C library of the very release of the system's, which an
+# architecture whose security updates have ended lacks (s390x on Debian 12
+# after its regular support). The numeric core's libraries then come
+# converted by dpkg-cross, installed beside the cross C library in
+# /usr/<triplet>, where the toolchain files look too.
+host_libc=$(dpkg-query -W -f='${Version}' "libc6:$(dpkg --print-architecture)")
+target_libc=$(apt-cache policy "libc6:$arch" | sed -n 's/^ *Candidate: //p')
+if [ "$host_libc" = "$target_libc" ]; then
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing_target[@]/%/:$arch}"
+  exit 0
+fi
+echo "libc6:$arch is $target_libc, the system's libc6 $host_libc: converting with dpkg-cross"
+if [ "$arch" = arm64 ]; then
+  echo "install-deps.sh: the window's libraries for $arch cannot be converted" >&2
+  exit 1
+fi
+installed dpkg-cross || "${apt[@]}" install -y -qq --no-install-recommends dpkg-cross
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod a+rwx "$work"  # apt downloads as its own user
+convert=(libmpfr-dev libmpfr6 libgmp-dev libgmp10 libgmpxx4ldbl libgtest-dev)
+(cd "$work" && apt-get download -q "${convert[@]/%/:$arch}" googletest &&
+  dpkg-cross --convert-multiarch --arch "$arch" --build ./*.deb >/dev/null)
+"${apt[@]}" install -y -qq --no-install-recommends "$work"/*-"$arch"-cross_*_all.deb

@@ -108,15 +108,7 @@ ChildRun runSelf(const QStringList& arguments)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-#ifdef ZETRIX_EMULATOR
-    // Built for another architecture, this program runs under an emulator,
-    // which has to start the child too.
-    QStringList command = QString::fromUtf8(ZETRIX_EMULATOR).split(u'\037');
-    const QString emulator = command.takeFirst();
-    child.start(emulator, command << QCoreApplication::applicationFilePath() << arguments);
-#else
     child.start(QCoreApplication::applicationFilePath(), arguments);
-#endif
     ChildRun run;
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit) {
         child.kill();
