@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build, the tests or the program
 # need and is missing. Through sudo when not run as root.
+#
+#   scripts/install-deps.sh [PACKAGE...]    the native build, plus the packages named
+#   scripts/install-deps.sh --cross ARCH    what a build for the Debian architecture
+#                                           ARCH (arm64, s390x, i386) needs beside
+#                                           that: the cross compiler, qemu-user and
+#                                           the target's libraries through multiarch
 set -euo pipefail
 
 packages=(
@@ -12,17 +18,75 @@ packages=(
   clang-14 libclang-rt-14-dev
   qt6-qpa-plugins dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+arch=
+target=()
+if [ "${1:-}" = --cross ]; then
+  arch=${2:-}
+  case $arch in
+    arm64) triplet=aarch64-linux-gnu ;;
+    s390x) triplet=s390x-linux-gnu ;;
+    i386) triplet=i686-linux-gnu ;;
+    *) echo "usage: scripts/install-deps.sh --cross arm64|s390x|i386" >&2; exit 2 ;;
+  esac
+  shift 2
+  # The numeric core and its tests; for arm64 also the window, its tests on
+  # the offscreen platform and the package's dependencies. moc, uic and rcc
+  # are the host's (qt6-base-dev-tools above).
+  target=(libc6-dev libstdc++-12-dev libmpfr-dev libgmp-dev libgtest-dev)
+  [ "$arch" = arm64 ] && target+=(qt6-base-dev libgl-dev qt6-qpa-plugins)
+  packages+=("g++-$triplet" qemu-user-static)
+fi
 packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# A target's library is there from multiarch or as converted by dpkg-cross.
+missing_target=()
+for p in "${target[@]}"; do
+  installed "$p:$arch" || installed "$p-$arch-cross" || missing_target+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_target[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missing_target[*]/%/:$arch}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ -n "$arch" ] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+  "${sudo[@]}" dpkg --add-architecture "$arch"
+fi
+# Another apt may be running on a shared machine: wait for it.
+apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900)
+"${apt[@]}" update -qq
+[ ${#missing[@]} -eq 0 ] || "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing_target[@]} -eq 0 ] && exit 0
+
+# Multiarch installs the target's libraries beside the system's own only
+# with the target's C library of the very release of the system's, which an
+# architecture whose security updates have ended lacks (s390x on Debian 12
+# after its regular support). The numeric core's libraries then come
+# converted by dpkg-cross, installed beside the cross C library in
+# /usr/<triplet>, where the toolchain files look too.
+host_libc=$(dpkg-query -W -f='${Version}' "libc6:$(dpkg --print-architecture)")
+target_libc=$(apt-cache policy "libc6:$arch" | sed -n 's/^ *Candidate: //p')
+if [ "$host_libc" = "$target_libc" ]; then
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing_target[@]/%/:$arch}"
+  exit 0
+fi
+echo "libc6:$arch is $target_libc, the system's libc6 $host_libc: converting with dpkg-cross"
+if [ "$arch" = arm64 ]; then
+  echo "install-deps.sh: the window's libraries for $arch cannot be converted" >&2
+  exit 1
+fi
+installed dpkg-cross || "${apt[@]}" install -y -qq --no-install-recommends dpkg-cross
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod a+rwx "$work"  # apt downloads as its own user
+convert=(libmpfr-dev libmpfr6 libgmp-dev libgmp10 libgmpxx4ldbl libgtest-dev)
+(cd "$work" && apt-get download -q "${convert[@]/%/:$arch}" googletest &&
+  dpkg-cross --convert-multiarch --arch "$arch" --build ./*.deb >/dev/null)
+"${apt[@]}" install -y -qq --no-install-recommends "$work"/*-"$arch"-cross_*_all.deb

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the suite, a bounded run of each fuzz
-# target, and the suite again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (LeakSanitizer included). Installs what is missing first.
+# target, the suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (LeakSanitizer included), then the builds for
+# other architectures, run under qemu-user: the numeric suite for s390x and
+# i386, the whole program's suite for arm64. Installs what is missing first.
 #
 # ZETRIX_BUILD_DIR     the build folder (default: build; the sanitized build
-#                      goes to the same name with -asan)
+#                      goes to the same name with -asan, the others' to -s390x,
+#                      -i386 and -arm64, each with its log beside it)
 # ZETRIX_FUZZ_SECONDS  how long each fuzz target runs (default: 20)
+# ZETRIX_JOBS          how many jobs at once (default: the processors)
 # ZETRIX_QUICK=1       the plain suite only
+# ZETRIX_CROSS=0       no builds for other architectures
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 build=${ZETRIX_BUILD_DIR:-build}
-jobs=$(nproc)
+jobs=${ZETRIX_JOBS:-$(nproc)}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$build" -j"$jobs"
@@ -29,3 +34,52 @@ cmake --build "$build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$build-asan" --output-on-failure -j"$jobs" --timeout 900 -E '^packaging_'
+
+[ "${ZETRIX_CROSS:-1}" = 0 ] && exit 0
+
+echo "== other architectures, under emulation"
+for arch in arm64 s390x i386; do
+  scripts/install-deps.sh --cross "$arch"
+done
+
+# One build after the other, each using every job; the suite of each runs
+# under the emulator while the next one builds, arm64's (the longest) first.
+cross_build() {  # folder, toolchain, CMake options...
+  local folder=$1 toolchain=$2 start=$SECONDS
+  shift 2
+  if ! { cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+           -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" "$@" &&
+         cmake --build "$folder" -j"$jobs"; } >"$folder.log" 2>&1; then
+    cat "$folder.log"
+    echo "-- $folder: the build failed"
+    return 1
+  fi
+  echo "-- $folder: built in $((SECONDS - start)) s"
+}
+cross_suite() {  # folder
+  local folder=$1 start=$SECONDS
+  if ctest --test-dir "$folder" --output-on-failure -j"$jobs" >>"$folder.log" 2>&1; then
+    echo "-- $folder: suite passed in $((SECONDS - start)) s"
+  else
+    cat "$folder.log"
+    echo "-- $folder: the suite FAILED after $((SECONDS - start)) s"
+    return 1
+  fi
+}
+
+failed=0
+suites=()
+for stage in "arm64 aarch64-linux-gnu" "s390x s390x-linux-gnu -DZETRIX_UI=OFF" "i386 i686-linux-gnu -DZETRIX_UI=OFF"; do
+  read -r arch toolchain options <<<"$stage"
+  # shellcheck disable=SC2086 # the options are words
+  if cross_build "$build-$arch" "$toolchain" $options; then
+    cross_suite "$build-$arch" &
+    suites+=($!)
+  else
+    failed=1
+  fi
+done
+for suite in "${suites[@]}"; do
+  wait "$suite" || failed=1
+done
+exit "$failed"

@@ -4,7 +4,6 @@
 # accepted by lintian, installable into a scratch root and removable again.
 . "$(dirname "$0")/common.sh"
 
-arch=$(dpkg --print-architecture)
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 || {
   cat "$scratch/cpack.log" >&2
   exit 1
@@ -70,6 +69,9 @@ root=$scratch/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 dpkg_root() { dpkg --root="$root" --force-depends --force-script-chrootless --force-not-root "$@"; }
+# A package for another architecture installs where that one is a foreign
+# architecture, as on a multiarch system.
+[ "$arch" = "$(dpkg --print-architecture)" ] || dpkg_root --add-architecture "$arch"
 if dpkg_root -i "$deb" >"$scratch/dpkg.log" 2>&1; then
   expect_eq "status" "install ok installed" "$(dpkg-query --root="$root" -W -f='${Status}' zetrix)"
   [ -x "$root/usr/bin/zetrix" ] || fail "usr/bin/zetrix not installed"
@@ -84,9 +86,11 @@ else
   fail "dpkg -i into a scratch root: $(cat "$scratch/dpkg.log")"
 fi
 
-# On this system every dependency can be met: apt would install it.
+# On this system every dependency can be met: apt would install it (for
+# another architecture, from the libraries of that architecture installed
+# beside the system's own).
 if apt-get install --simulate --no-download -q "$deb" >"$scratch/apt.log" 2>&1; then
-  grep -q '^Inst zetrix ' "$scratch/apt.log" || fail "apt would not install zetrix: $(cat "$scratch/apt.log")"
+  grep -Eq "^Inst zetrix(:$arch)? " "$scratch/apt.log" || fail "apt would not install zetrix: $(cat "$scratch/apt.log")"
 else
   fail "apt-get install --simulate: $(cat "$scratch/apt.log")"
 fi

@@ -68,8 +68,19 @@ for png in "$stage"/usr/share/icons/hicolor/*/apps/"$id".png; do
 done
 xmllint --noout "$stage/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "scalable icon is no well-formed SVG"
 
-# The program finds every library it links.
-if ldd "$stage/usr/bin/zetrix" | grep 'not found' >&2; then
+# The program finds every library it links. ldd knows the system's own
+# architecture only; for another one the program's loader lists them, run by
+# the emulator.
+program=$stage/usr/bin/zetrix
+if [ ${#emulator[@]} -eq 0 ]; then
+  list_libraries=(ldd "$program")
+else
+  loader=$(readelf -l "$program" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
+  list_libraries=("${emulator[@]}" "$loader" --list "$program")
+fi
+if ! libraries=$("${list_libraries[@]}" 2>&1); then
+  fail "${list_libraries[*]}: $libraries"
+elif grep 'not found' <<<"$libraries" >&2; then
   fail "libraries missing"
 fi
 for f in $(expected_files); do

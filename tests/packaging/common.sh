@@ -1,10 +1,13 @@
 # Sourced by the packaging checks. Arguments of every check:
-#   build folder, source folder, project version, reverse-DNS id.
+#   build folder, source folder, project version, reverse-DNS id,
+#   [the package's Debian architecture, [the emulator that runs its programs...]]
 set -euo pipefail
 build=$1
 source=$2
 version=$3
 id=$4
+arch=${5:-$(dpkg --print-architecture)}
+emulator=("${@:6}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
