@@ -79,7 +79,10 @@ protected:
             return false;
         }
         const SeenBox seen = readBox(window);
+        // The last few only: a long run shows thousands of boxes.
         boxLog().append(describeBox(seen));
+        if (boxLog().size() > 16)
+            boxLog().removeFirst();
         if (closer) {
             closer->seen_.append(seen);
             closer->closeWhenActive(window, false);

@@ -26,7 +26,8 @@ SeenBox readBox(QWidget* box);
 // "QMessageBox "title" "text"", for failure messages.
 QString describeBox(const SeenBox& box);
 
-// Every box shown since the last call, described, expected or not.
+// The boxes shown since the last call (the last 16 at most), described,
+// expected or not.
 QStringList takeBoxLog();
 
 // Starts watching the application; afterwards every box that no BoxCloser
