@@ -7,7 +7,7 @@
 #
 # ZETRIX_BUILD_DIR     the build folder (default: build; the sanitized build
 #                      goes to the same name with -asan, the others' to -s390x,
-#                      -i386 and -arm64, each with its log beside it)
+#                      -i386 and -arm64, each with its log in it, cross.log)
 # ZETRIX_FUZZ_SECONDS  how long each fuzz target runs (default: 20)
 # ZETRIX_JOBS          how many jobs at once (default: the processors)
 # ZETRIX_QUICK=1       the plain suite only
@@ -47,10 +47,11 @@ done
 cross_build() {  # folder, toolchain, CMake options...
   local folder=$1 toolchain=$2 start=$SECONDS
   shift 2
+  mkdir -p "$folder"
   if ! { cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
            -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" "$@" &&
-         cmake --build "$folder" -j"$jobs"; } >"$folder.log" 2>&1; then
-    cat "$folder.log"
+         cmake --build "$folder" -j"$jobs"; } >"$folder/cross.log" 2>&1; then
+    cat "$folder/cross.log"
     echo "-- $folder: the build failed"
     return 1
   fi
@@ -58,10 +59,10 @@ cross_build() {  # folder, toolchain, CMake options...
 }
 cross_suite() {  # folder
   local folder=$1 start=$SECONDS
-  if ctest --test-dir "$folder" --output-on-failure -j"$jobs" >>"$folder.log" 2>&1; then
+  if ctest --test-dir "$folder" --output-on-failure -j"$jobs" >>"$folder/cross.log" 2>&1; then
     echo "-- $folder: suite passed in $((SECONDS - start)) s"
   else
-    cat "$folder.log"
+    cat "$folder/cross.log"
     echo "-- $folder: the suite FAILED after $((SECONDS - start)) s"
     return 1
   fi
