@@ -74,6 +74,7 @@ void prepareApplication()
     if (QIcon::themeName() == QIcon::fallbackThemeName())
         QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    installScreenReaderRoles();
     look::loadFonts();
     RegionalSettings::watchApplication();
     RegionalSettings::reread();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "accessibility.h"
 #include "look.h"
 #include "numeric.h"
 #include "regional_settings.h"
@@ -22,4 +23,5 @@ void setCaption(QLabel* label, const QString& caption)
     label->setTextFormat(Qt::PlainText);
     label->setText(caption);
     look::fitLabel(label);
+    captionChanged(label);
 }

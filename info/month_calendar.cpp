@@ -58,6 +58,7 @@ public:
         : QWidget(parent), calendar_(calendar), today_(today), text_(std::move(text))
     {
         setObjectName(QStringLiteral("TodayLine"));
+        setAccessibleName(text_);
         fitHeight();
     }
 
@@ -96,6 +97,25 @@ private:
     QString text_;
 };
 
+// Qt's calendar leaves its arrows nameless and its month and year buttons
+// named by what they show; a screen reader then says "button" alone.
+void nameCalendarParts(QCalendarWidget* calendar)
+{
+    const std::pair<const char*, const char16_t*> names[] = {
+        {"qt_calendar_prevmonth", u"Poprzedni miesiąc"},
+        {"qt_calendar_nextmonth", u"Następny miesiąc"},
+        {"qt_calendar_yearedit", u"Rok"},
+    };
+    for (const auto& [part, name] : names)
+        if (auto* widget = calendar->findChild<QWidget*>(QLatin1String(part)))
+            widget->setAccessibleName(QString::fromUtf16(name));
+    if (auto* month = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_monthbutton")))
+        month->setAccessibleDescription(QStringLiteral("Miesiąc"));
+    if (auto* year = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_yearbutton")))
+        year->setAccessibleDescription(QStringLiteral("Rok"));
+    calendar->setAccessibleName(QStringLiteral("Kalendarz"));
+}
+
 // The calendar is used with the mouse: none of its parts is a Tab stop.
 void keepOutOfTabChain(QWidget* widget)
 {
@@ -124,6 +144,7 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_(todaySou
     if (auto* view = calendar_->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
         view->verticalHeader()->setMinimumSectionSize(14);
     calendar_->setSelectedDate(storedDate());
+    nameCalendarParts(calendar_);
 
     auto* line = new TodayLine(calendar_, today_, todayText(), this);
     auto* layout = new QVBoxLayout(this);
