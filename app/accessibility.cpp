@@ -176,4 +176,14 @@ void nameControlsForScreenReaders(QWidget* window)
         captionChanged(value);
         value->setAccessibleDescription(withoutColon(caption->text()));
     }
+    // Whatever Qt names after something else (a panel after its group box)
+    // is spelled in full too.
+    for (QWidget* control : controls) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        if (!iface || !control->accessibleName().isEmpty())
+            continue;
+        const QString name = iface->text(QAccessible::Name);
+        if (spelledInFull(name) != name)
+            control->setAccessibleName(spelledInFull(name));
+    }
 }

@@ -138,9 +138,10 @@ private slots:
             collectShown(accessible(form.get()), shown);
             QVERIFY(shown.size() > 10);
             for (QAccessibleInterface* iface : shown) {
+                const QString name = iface->text(QAccessible::Name);
+                QVERIFY2(spelledInFull(name) == name, qPrintable(name));
                 if (!isReadByName(iface->role()))
                     continue;
-                const QString name = iface->text(QAccessible::Name);
                 const QString where = QStringLiteral("page %1, %2 \"%3\"")
                                           .arg(page)
                                           .arg(iface->object() ? iface->object()->objectName() : QString("cell"))
