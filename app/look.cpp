@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace look {
 namespace {
@@ -104,8 +105,12 @@ void applyLayoutConventions(QWidget* window)
             fillWith(widget, QPalette::Window, skyBlue);
             widget->setAutoFillBackground(true);
         }
-        if (qobject_cast<QLineEdit*>(widget))
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
             fillWith(widget, QPalette::Base, entryBase);
+            // Qt cuts a text at 32,767 characters without a word; a field
+            // holds all of it, and a failure quotes all of it.
+            field->setMaxLength(std::numeric_limits<int>::max());
+        }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setAutoDefault(true);
             button->setDefault(false);

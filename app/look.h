@@ -30,7 +30,7 @@ QFont uiFont(int px);
 // The generic part of the layout, applied to the whole window after every form
 // has been read: fonts from the "fontPixelSize" property, own colours from the
 // "backgroundColor" property, money green pages, filled sky blue group boxes,
-// entry fields on the tool-tip base colour, opaque plain-text labels sized to
+// entry fields on the tool-tip base colour and without a length limit, opaque plain-text labels sized to
 // their captions, and buttons that Enter presses when focused but that are
 // never a default button.
 void applyLayoutConventions(QWidget* window);
