@@ -9,11 +9,13 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
 #include "accessibility.h"
+#include "display_check.h"
 #include "boxes.h"
 #include "look.h"
 #include "numeric.h"
@@ -97,6 +99,11 @@ QString startFailureText(const QString& className, const QString& module, quint3
 
 int runProgram(int argc, char* argv[])
 {
+    // Qt would abort, with a core dump, where no display can be opened.
+    if (const auto problem = displayProblem(systemDisplayProbes())) {
+        std::fprintf(stderr, "zetrix: %s\n", problem->c_str());
+        return 1;
+    }
     // The program reads no arguments: Qt is given the program's name alone.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
