@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -15,8 +17,8 @@
 #include <typeinfo>
 
 #include "accessibility.h"
-#include "display_check.h"
 #include "boxes.h"
+#include "display_check.h"
 #include "look.h"
 #include "numeric.h"
 #include "program_icon.h"
@@ -78,9 +80,31 @@ void prepareApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     installScreenReaderRoles();
     look::loadFonts();
+    loadQtTranslation(RegionalSettings::userLocaleName("LC_MESSAGES"));
     RegionalSettings::watchApplication();
     RegionalSettings::reread();
     ApplicationTitle();  // formed once, at start
+}
+
+bool loadQtTranslation(const QString& localeName)
+{
+    static QTranslator* installed = nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    // "pl_PL.UTF-8" and "pl_PL@euro" name the same language as "pl_PL".
+    const QLocale locale(localeName.section(u'.', 0, 0).section(u'@', 0, 0));
+    const bool found = !localeName.isEmpty() && locale.language() != QLocale::C
+                       && translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (found) {
+        installed = translator.release();
+        QCoreApplication::installTranslator(installed);
+    }
+    return found;
 }
 
 QString applicationTitleFrom(const QString& programFile, const QLocale& locale)
