@@ -133,11 +133,13 @@ void InformationBox::keyPressEvent(QKeyEvent* event)
 void ShowInformationBox(const QString& text)
 {
     const KeptActivation kept;
-    QPointer<InformationBox> box = new InformationBox(ApplicationTitle(), text, kept.window());
+    QPointer<InformationBox> box = new InformationBox(ApplicationTitle(), text, kept.owner());
     box->exec();
     delete box;
     kept.restore();
 }
+
+QWidget* shownMainWindow() { return Form1 && Form1->isVisible() ? Form1 : nullptr; }
 
 void CloseMainWindow()
 {
