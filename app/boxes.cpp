@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "application.h"
 #include "information_box.h"
@@ -96,11 +97,25 @@ void InformationBox::centreOnScreen()
          qMax(area.top(), area.top() + (area.height() - outer.height()) / 2));
 }
 
+bool InformationBox::frameKnown() const { return windowHandle() && !windowHandle()->frameMargins().isNull(); }
+
 void InformationBox::showEvent(QShowEvent* event)
 {
-    // The frame is known once the window exists: centre the whole box.
     centreOnScreen();
+    centredWithFrame_ = frameKnown();
     QDialog::showEvent(event);
+}
+
+void InformationBox::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window manager frames the box after it is shown, which moves it;
+    // centred once more with the frame, the whole box sits in the middle.
+    // A later move is the user's and is left alone.
+    if (isVisible() && !centredWithFrame_ && frameKnown()) {
+        centredWithFrame_ = true;
+        centreOnScreen();
+    }
 }
 
 QString InformationBox::clipboardText(const QString& caption, const QString& message)
