@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -17,7 +18,6 @@
 #include <typeinfo>
 
 #include "accessibility.h"
-#include "boxes.h"
 #include "display_check.h"
 #include "look.h"
 #include "numeric.h"
@@ -105,6 +105,23 @@ bool loadQtTranslation(const QString& localeName)
         QCoreApplication::installTranslator(installed);
     }
     return found;
+}
+
+QString ApplicationTitle()
+{
+    static const QString title = applicationTitleFrom(QCoreApplication::applicationFilePath(),
+                                                      QLocale(RegionalSettings::userLocaleName("LC_CTYPE")));
+    return title;
+}
+
+QWidget* shownMainWindow() { return Form1 && Form1->isVisible() ? Form1 : nullptr; }
+
+void CloseMainWindow()
+{
+    // Queued: the main window closes, and the program ends, once the running
+    // handler has returned.
+    if (Form1)
+        QMetaObject::invokeMethod(Form1, &QWidget::close, Qt::QueuedConnection);
 }
 
 QString applicationTitleFrom(const QString& programFile, const QLocale& locale)

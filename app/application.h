@@ -19,6 +19,18 @@ void prepareApplication();
 // found; a later call replaces the earlier translation.
 bool loadQtTranslation(const QString& localeName);
 
+// The program file's name without folder and from its first full stop on,
+// every character after the first in lower case. Captions both boxes; formed
+// once, at start.
+QString ApplicationTitle();
+
+// Closes the main window; the program ends once the running handler returns.
+void CloseMainWindow();
+
+// The main window while it is on the screen, else null.
+class QWidget;
+QWidget* shownMainWindow();
+
 // The title from the program file's path: at most its first 255 characters,
 // the name after the last folder separator, cut at its first full stop, every
 // character after the first in lower case by the locale's rules.

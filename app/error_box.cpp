@@ -1,10 +1,12 @@
+#include "error_box.h"
+
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
-#include "boxes.h"
-#include "guard.h"
+#include "application.h"
 #include "kept_activation.h"
+#include "numeric.h"
 
 QString errorBoxText(const QString& message)
 {

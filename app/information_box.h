@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <functional>
 
+// Shows the text in the information box; returns when the user has closed it.
+void ShowInformationBox(const QString& text);
+
 class QLabel;
 class QPushButton;
 

@@ -7,8 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-// The main window while it is on the screen, else null.
-QWidget* shownMainWindow();
+#include "application.h"
 
 class KeptActivation {
 public:

@@ -1,4 +1,4 @@
-#include "boxes.h"
+#include "information_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,10 +13,7 @@
 #include <QWindow>
 
 #include "application.h"
-#include "information_box.h"
 #include "kept_activation.h"
-#include "regional_settings.h"
-#include "tform1.h"
 
 namespace {
 
@@ -36,13 +33,6 @@ QScreen* screenFor(const QWidget* owner)
 }
 
 }  // namespace
-
-QString ApplicationTitle()
-{
-    static const QString title = applicationTitleFrom(QCoreApplication::applicationFilePath(),
-                                                      QLocale(RegionalSettings::userLocaleName("LC_CTYPE")));
-    return title;
-}
 
 InformationBox::InformationBox(const QString& caption, const QString& text, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -154,12 +144,3 @@ void ShowInformationBox(const QString& text)
     kept.restore();
 }
 
-QWidget* shownMainWindow() { return Form1 && Form1->isVisible() ? Form1 : nullptr; }
-
-void CloseMainWindow()
-{
-    // Queued: the main window closes, and the program ends, once the running
-    // handler has returned.
-    if (Form1)
-        QMetaObject::invokeMethod(Form1, &QWidget::close, Qt::QueuedConnection);
-}
