@@ -80,9 +80,9 @@ void prepareApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     installScreenReaderRoles();
     look::loadFonts();
-    loadQtTranslation(RegionalSettings::userLocaleName("LC_MESSAGES"));
-    RegionalSettings::watchApplication();
-    RegionalSettings::reread();
+    loadQtTranslation(regionalSettings::userLocaleName("LC_MESSAGES"));
+    regionalSettings::watchApplication();
+    regionalSettings::reread();
     ApplicationTitle();  // formed once, at start
 }
 
@@ -110,7 +110,7 @@ bool loadQtTranslation(const QString& localeName)
 QString ApplicationTitle()
 {
     static const QString title = applicationTitleFrom(QCoreApplication::applicationFilePath(),
-                                                      QLocale(RegionalSettings::userLocaleName("LC_CTYPE")));
+                                                      QLocale(regionalSettings::userLocaleName("LC_CTYPE")));
     return title;
 }
 

@@ -10,12 +10,12 @@
 
 float heldEntry(const QLineEdit* field)
 {
-    return zetrix::hold(zetrix::enterNumber(field->text().toStdU16String(), RegionalSettings::current()));
+    return zetrix::hold(zetrix::enterNumber(field->text().toStdU16String(), regionalSettings::current()));
 }
 
 void showHeld(QLabel* label, float value)
 {
-    setCaption(label, QString::fromStdU16String(zetrix::displayFormat(value, RegionalSettings::current())));
+    setCaption(label, QString::fromStdU16String(zetrix::displayFormat(value, regionalSettings::current())));
 }
 
 void setCaption(QLabel* label, const QString& caption)
