@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -37,8 +38,8 @@ void fillWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// Only the colours of a control that is enabled: nothing in the window is
-// ever disabled, and the system's disabled colours stay as they are.
+// For an enabled control, in an active or inactive window: nothing in the
+// window is ever disabled, and the system's disabled colours stay as they are.
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
