@@ -1,11 +1,29 @@
 #pragma once
 
+class QString;
 class QWidget;
+
+// Gives screen readers the roles Qt would not: the main window is a frame,
+// each page of a page control a panel, the calendar's days full dates and
+// its today line a text. Call once after the QApplication is made and before
+// any window is built (Qt keeps the first interface it makes for a widget).
+void installScreenReaderRoles();
+
+// The text as speech should read it: the words that the captions write
+// without their Polish letters, or cut short, spelled in full ("Szerokosc:"
+// becomes "Szerokość:", "jdn" "jednostka"). Other text is returned as it is.
+QString spelledInFull(const QString& text);
 
 // Names the window's controls for screen readers, once the window is built.
 // An entry field is named after the caption above it ("Składnik pierwszy");
-// a result, echo or unit label keeps its caption as its name, so the value
-// itself is read, and is described by the caption of its row ("Suma").
-// Buttons and radio buttons keep their captions. Controls of a page that is
-// not in the window are passed over.
+// a result, echo or unit label is named by its caption, so the value itself
+// is read, and is described by the caption of its row ("Suma"). Every name
+// is spelled in full; buttons, radio buttons, group boxes, labels and tabs
+// whose captions drop letters are named by the full spelling. Controls of a
+// page that is not in the window are passed over.
 void nameControlsForScreenReaders(QWidget* window);
+
+// A label named by nameControlsForScreenReaders() as a value keeps its name
+// equal to its caption, spelled in full: call after every new caption. The
+// change of name is what tells a screen reader that the value changed.
+void captionChanged(QWidget* label);

@@ -3,18 +3,22 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
 #include "accessibility.h"
-#include "boxes.h"
+#include "display_check.h"
 #include "look.h"
 #include "numeric.h"
 #include "program_icon.h"
@@ -74,10 +78,50 @@ void prepareApplication()
     if (QIcon::themeName() == QIcon::fallbackThemeName())
         QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    installScreenReaderRoles();
     look::loadFonts();
-    RegionalSettings::watchApplication();
-    RegionalSettings::reread();
+    loadQtTranslation(regionalSettings::userLocaleName("LC_MESSAGES"));
+    regionalSettings::watchApplication();
+    regionalSettings::reread();
     ApplicationTitle();  // formed once, at start
+}
+
+bool loadQtTranslation(const QString& localeName)
+{
+    static QTranslator* installed = nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    // "pl_PL.UTF-8" and "pl_PL@euro" name the same language as "pl_PL".
+    const QLocale locale(localeName.section(u'.', 0, 0).section(u'@', 0, 0));
+    const bool found = !localeName.isEmpty() && locale.language() != QLocale::C
+                       && translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (found) {
+        installed = translator.release();
+        QCoreApplication::installTranslator(installed);
+    }
+    return found;
+}
+
+QString ApplicationTitle()
+{
+    static const QString title = applicationTitleFrom(QCoreApplication::applicationFilePath(),
+                                                      QLocale(regionalSettings::userLocaleName("LC_CTYPE")));
+    return title;
+}
+
+QWidget* shownMainWindow() { return Form1 && Form1->isVisible() ? Form1 : nullptr; }
+
+void CloseMainWindow()
+{
+    // Queued: the main window closes, and the program ends, once the running
+    // handler has returned.
+    if (Form1)
+        QMetaObject::invokeMethod(Form1, &QWidget::close, Qt::QueuedConnection);
 }
 
 QString applicationTitleFrom(const QString& programFile, const QLocale& locale)
@@ -96,6 +140,11 @@ QString startFailureText(const QString& className, const QString& module, quint3
 
 int runProgram(int argc, char* argv[])
 {
+    // Qt would abort, with a core dump, where no display can be opened.
+    if (const auto problem = displayProblem(systemDisplayProbes())) {
+        std::fprintf(stderr, "zetrix: %s\n", problem->c_str());
+        return 1;
+    }
     // The program reads no arguments: Qt is given the program's name alone.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);

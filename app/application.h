@@ -7,9 +7,29 @@
 #include <QString>
 #include <QtGlobal>
 
-// The style, the fonts and the regional separators, before the window is
-// built. Needs the QApplication.
+// The style, the fonts, Qt's translation for the user's language of messages
+// (LC_ALL, then LC_MESSAGES, then LANG) and the regional separators, before
+// the window is built. Needs the QApplication.
 void prepareApplication();
+
+// Loads Qt's own translation (qtbase_<language>.qm from Qt's translations
+// folder) for the locale named, so that what Qt itself draws (the entry
+// field's menu, the tab row's arrows) speaks the user's language; the
+// program's own texts are Polish whatever it is. Returns whether one was
+// found; a later call replaces the earlier translation.
+bool loadQtTranslation(const QString& localeName);
+
+// The program file's name without folder and from its first full stop on,
+// every character after the first in lower case. Captions both boxes; formed
+// once, at start.
+QString ApplicationTitle();
+
+// Closes the main window; the program ends once the running handler returns.
+void CloseMainWindow();
+
+// The main window while it is on the screen, else null.
+class QWidget;
+QWidget* shownMainWindow();
 
 // The title from the program file's path: at most its first 255 characters,
 // the name after the last folder separator, cut at its first full stop, every

@@ -1,10 +1,12 @@
+#include "error_box.h"
+
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
-#include "boxes.h"
-#include "guard.h"
+#include "application.h"
 #include "kept_activation.h"
+#include "numeric.h"
 
 QString errorBoxText(const QString& message)
 {
@@ -22,10 +24,11 @@ void ShowErrorBox(const std::exception& failure) noexcept
     const QString message = own ? QString::fromStdU16String(own->message()) : QString::fromUtf8(failure.what());
 
     const KeptActivation kept;
-    // Owned by the active window so that it stays above it and has no
-    // taskbar entry of its own; every other window is disabled meanwhile.
+    // Owned by the active window (or the main window) so that it opens and
+    // stays above it and has no taskbar entry of its own; every other
+    // window is disabled meanwhile.
     QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Critical, ApplicationTitle(), errorBoxText(message), QMessageBox::Ok, kept.window());
+        new QMessageBox(QMessageBox::Critical, ApplicationTitle(), errorBoxText(message), QMessageBox::Ok, kept.owner());
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();

@@ -6,10 +6,8 @@
 #include <new>
 #include <utility>
 
+#include "error_box.h"
 #include "numeric.h"
-
-// Shows the failure in the error box and returns when the user has closed it.
-void ShowErrorBox(const std::exception& failure) noexcept;
 
 template <class Handler>
 auto guarded(Handler handler)

@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <functional>
 
+// Shows the text in the information box; returns when the user has closed it.
+void ShowInformationBox(const QString& text);
+
 class QLabel;
 class QPushButton;
 
@@ -29,9 +32,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void centreOnScreen();
+    bool frameKnown() const;
+
+    // Whether the box has been centred with its window frame: on X11 the
+    // frame comes when the window manager has taken the box, after it is
+    // shown.
+    bool centredWithFrame_ = false;
 
     QString text_;
     QLabel* label_;

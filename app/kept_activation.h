@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "application.h"
+
 class KeptActivation {
 public:
     KeptActivation()
@@ -17,6 +19,15 @@ public:
     }
 
     QWidget* window() const { return window_; }
+
+    // The window a box opens over: the active one, or the main window where
+    // none is active (a Wayland compositor need not have activated it yet).
+    // A box without one would open at the screen's corner on Wayland, where
+    // only a parent places it.
+    QWidget* owner() const
+    {
+        return window_ ? window_.data() : shownMainWindow();
+    }
 
     void restore() const
     {

@@ -13,8 +13,10 @@
 #include <QTabWidget>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace look {
 namespace {
@@ -36,7 +38,37 @@ void fillWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// For an enabled control, in an active or inactive window: nothing in the
+// window is ever disabled, and the system's disabled colours stay as they are.
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    widget->setPalette(palette);
+}
+
+double luminance(const QColor& colour)
+{
+    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
 }  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& background, const QColor& preferred)
+{
+    if (contrastRatio(background, preferred) >= 4.5)
+        return preferred;
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+}
 
 bool loadFonts()
 {
@@ -79,7 +111,10 @@ void applyLayoutConventions(QWidget* window)
     window->setFont(uiFont(windowFontPixels));
     fillWith(window, QPalette::Window, moneyGreen);
     window->setAutoFillBackground(true);
-    const QColor entryBase = QApplication::palette().color(QPalette::ToolTipBase);
+    const QPalette system = QApplication::palette();
+    const QColor entryBase = system.color(QPalette::ToolTipBase);
+    const QColor windowText = system.color(QPalette::WindowText);
+    setTextColour(window, QPalette::WindowText, readableOn(moneyGreen, windowText));
 
     // Pre-order, so a parent's font and colour are in place before its
     // children are measured and painted.
@@ -94,18 +129,28 @@ void applyLayoutConventions(QWidget* window)
                 pages->widget(i)->setAutoFillBackground(true);
         }
         // Tabs are drawn by the system, in its colours; the strip beside them
-        // shows the parent's colour.
-        if (qobject_cast<QTabBar*>(widget)) {
-            const QPalette system = QApplication::palette();
-            fillWith(widget, QPalette::Window, system.color(QPalette::Window));
-            fillWith(widget, QPalette::Button, system.color(QPalette::Button));
+        // shows the parent's colour. The calendar is the system's too.
+        if (qobject_cast<QTabBar*>(widget) || widget->inherits("QCalendarWidget")
+            || widget->inherits("MonthCalendar")) {
+            if (qobject_cast<QTabBar*>(widget)) {
+                fillWith(widget, QPalette::Window, system.color(QPalette::Window));
+                fillWith(widget, QPalette::Button, system.color(QPalette::Button));
+            }
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                setTextColour(widget, role, system.color(role));
         }
         if (qobject_cast<QGroupBox*>(widget)) {
             fillWith(widget, QPalette::Window, skyBlue);
             widget->setAutoFillBackground(true);
+            setTextColour(widget, QPalette::WindowText, readableOn(skyBlue, windowText));
         }
-        if (qobject_cast<QLineEdit*>(widget))
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
             fillWith(widget, QPalette::Base, entryBase);
+            setTextColour(widget, QPalette::Text, readableOn(entryBase, system.color(QPalette::Text)));
+            // Qt cuts a text at 32,767 characters without a word; a field
+            // holds all of it, and a failure quotes all of it.
+            field->setMaxLength(std::numeric_limits<int>::max());
+        }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setAutoDefault(true);
             button->setDefault(false);
@@ -120,6 +165,7 @@ void applyLayoutConventions(QWidget* window)
             fillWith(widget, QPalette::Window, QColor(colour.toString()));
             fillWith(widget, widget->backgroundRole(), QColor(colour.toString()));
             widget->setAutoFillBackground(true);
+            setTextColour(widget, QPalette::WindowText, readableOn(QColor(colour.toString()), windowText));
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setTextFormat(Qt::PlainText);

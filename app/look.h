@@ -19,6 +19,16 @@ inline const QColor skyBlue{166, 202, 240};     // every group box
 // in the folder the build's ZETRIX_BITMAP_FONT_DIR names.
 inline constexpr const char* msSansSerifFile = ZETRIX_BITMAP_FONT_FILE;
 
+// The contrast ratio of two colours by their relative luminance, from 1 (the
+// same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The text colour to draw on a fixed background: the palette's own when it
+// stands out by at least 4.5:1, otherwise black or white, whichever stands
+// out more. A dark desktop palette hands light texts that would vanish on
+// the window's light colours.
+QColor readableOn(const QColor& background, const QColor& preferred);
+
 // Loads the MS Sans Serif file; false when it is missing (the fallbacks serve).
 bool loadFonts();
 
@@ -30,7 +40,10 @@ QFont uiFont(int px);
 // The generic part of the layout, applied to the whole window after every form
 // has been read: fonts from the "fontPixelSize" property, own colours from the
 // "backgroundColor" property, money green pages, filled sky blue group boxes,
-// entry fields on the tool-tip base colour, opaque plain-text labels sized to
+// texts on those fixed colours readable whatever the desktop's palette (the
+// system's colours where they are, as under the default palette), the tab
+// rows and the calendar in the system's colours throughout,
+// entry fields on the tool-tip base colour and without a length limit, opaque plain-text labels sized to
 // their captions, and buttons that Enter presses when focused but that are
 // never a default button.
 void applyLayoutConventions(QWidget* window);

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QObject>
 
-namespace RegionalSettings {
+namespace regionalSettings {
 namespace {
 
 Source& source()
@@ -74,6 +74,6 @@ void watchApplication()
         app->installEventFilter(new LocaleChangeFilter(app));
 }
 
-}  // namespace RegionalSettings
+}  // namespace regionalSettings
 
 #include "regional_settings.moc"

@@ -8,7 +8,7 @@
 
 #include "numeric.h"
 
-namespace RegionalSettings {
+namespace regionalSettings {
 
 using Source = std::function<zetrix::Separators()>;
 
@@ -32,4 +32,4 @@ void reread();
 // Re-reads on every QEvent::LocaleChange that reaches the application object.
 void watchApplication();
 
-}  // namespace RegionalSettings
+}  // namespace regionalSettings

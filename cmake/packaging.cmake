@@ -1,8 +1,8 @@
 # The Debian package: `cmake --build build --target package` or
 # `cd build && cpack -G DEB` makes zetrix_<version>_<arch>.deb from the
 # install rules. The libraries it needs come from dpkg-shlibdeps; what it
-# loads by path (the window font) and Qt's platform plugins, which the
-# libraries only recommend, are named by hand.
+# loads by path (the window font, Qt's translations) and Qt's platform
+# plugins, which the libraries only recommend, are named by hand.
 # Debian builds its programs with the dynamic relocations read-only and
 # bound at start; lintian looks for it.
 if(TARGET zetrix)
@@ -33,7 +33,11 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION "math")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, qt6-qpa-plugins")
+# Qt's own texts (menus, the tab row's arrows) in the user's language come
+# from Debian's translations; Wayland sessions run natively with its plugin,
+# and through XWayland without it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The long text under the summary line; CPack indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Zetrix (Polish user interface) adds, subtracts, multiplies and divides

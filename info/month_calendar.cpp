@@ -7,18 +7,26 @@
 #include <QPainter>
 #include <QTableView>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 // The day the calendar is stored with; it opens on it whatever today is.
 QDate storedDate() { return QDate(2009, 1, 11); }
 
-MonthCalendar::TodaySource& todaySource()
+MonthCalendar::Clock& calendarClock()
 {
-    static MonthCalendar::TodaySource source = [] { return QDate::currentDate(); };
-    return source;
+    static MonthCalendar::Clock now = [] { return QDateTime::currentDateTime(); };
+    return now;
 }
+
+// After midnight by this much, so that a timer that fires a little early
+// still finds the new day.
+constexpr int pastMidnightMsecs = 50;
+constexpr int longestWaitMsecs = 60 * 60 * 1000;
 
 void drawTodayCircle(QPainter* painter, const QRectF& box)
 {
@@ -35,6 +43,12 @@ void drawTodayCircle(QPainter* painter, const QRectF& box)
 class TodayMarkingCalendar : public QCalendarWidget {
 public:
     TodayMarkingCalendar(QDate today, QWidget* parent) : QCalendarWidget(parent), today_(today) {}
+
+    void setToday(QDate today)
+    {
+        today_ = today;
+        updateCells();
+    }
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override
@@ -59,10 +73,19 @@ public:
         : QWidget(parent), calendar_(calendar), today_(today), text_(std::move(text))
     {
         setObjectName(QStringLiteral("TodayLine"));
+        setAccessibleName(text_);
         fitHeight();
     }
 
     QSize sizeHint() const override { return {circleWidth() + fontMetrics().horizontalAdvance(text_) + 8, height()}; }
+
+    void setToday(QDate today, QString text)
+    {
+        today_ = today;
+        text_ = std::move(text);
+        setAccessibleName(text_);
+        update();
+    }
 
 protected:
     // The window's font is set after the page is built.
@@ -97,6 +120,25 @@ private:
     QString text_;
 };
 
+// Qt's calendar leaves its arrows nameless and its month and year buttons
+// named by what they show; a screen reader then says "button" alone.
+void nameCalendarParts(QCalendarWidget* calendar)
+{
+    const std::pair<const char*, const char16_t*> names[] = {
+        {"qt_calendar_prevmonth", u"Poprzedni miesiąc"},
+        {"qt_calendar_nextmonth", u"Następny miesiąc"},
+        {"qt_calendar_yearedit", u"Rok"},
+    };
+    for (const auto& [part, name] : names)
+        if (auto* widget = calendar->findChild<QWidget*>(QLatin1String(part)))
+            widget->setAccessibleName(QString::fromUtf16(name));
+    if (auto* month = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_monthbutton")))
+        month->setAccessibleDescription(QStringLiteral("Miesiąc"));
+    if (auto* year = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_yearbutton")))
+        year->setAccessibleDescription(QStringLiteral("Rok"));
+    calendar->setAccessibleName(QStringLiteral("Kalendarz"));
+}
+
 // The calendar is used with the mouse: none of its parts is a Tab stop.
 void keepOutOfTabChain(QWidget* widget)
 {
@@ -109,9 +151,14 @@ void keepOutOfTabChain(QWidget* widget)
 
 }  // namespace
 
-void MonthCalendar::setTodaySource(TodaySource source) { todaySource() = std::move(source); }
+void MonthCalendar::setClock(Clock now) { calendarClock() = std::move(now); }
 
-MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_(todaySource()())
+void MonthCalendar::setTodaySource(TodaySource source)
+{
+    calendarClock() = [source = std::move(source)] { return QDateTime(source(), QTime(12, 0)); };
+}
+
+MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_(calendarClock()().date())
 {
     calendar_ = new TodayMarkingCalendar(today_, this);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -125,15 +172,39 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_(todaySou
     if (auto* view = calendar_->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
         view->verticalHeader()->setMinimumSectionSize(14);
     calendar_->setSelectedDate(storedDate());
+    nameCalendarParts(calendar_);
 
-    auto* line = new TodayLine(calendar_, today_, todayText(), this);
+    line_ = new TodayLine(calendar_, today_, todayText(), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(calendar_, 1);
-    layout->addWidget(line);
+    layout->addWidget(line_);
 
     keepOutOfTabChain(this);
+
+    midnight_ = new QTimer(this);
+    midnight_->setSingleShot(true);
+    connect(midnight_, &QTimer::timeout, this, &MonthCalendar::lookAtClock);
+    midnight_->start(msecsToNextLook());
+}
+
+int MonthCalendar::msecsToNextLook() const
+{
+    const QDateTime now = calendarClock()();
+    const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    return int(std::clamp<qint64>(toMidnight + pastMidnightMsecs, 0, longestWaitMsecs));
+}
+
+void MonthCalendar::lookAtClock()
+{
+    const QDate now = calendarClock()().date();
+    if (now != today_) {
+        today_ = now;
+        static_cast<TodayMarkingCalendar*>(calendar_)->setToday(today_);
+        static_cast<TodayLine*>(line_)->setToday(today_, todayText());
+    }
+    midnight_->start(msecsToNextLook());
 }
 
 QCalendarWidget* MonthCalendar::calendar() const { return calendar_; }

@@ -1,9 +1,20 @@
 #include "unit_radio_button.h"
 
+#include <QKeyEvent>
+
 UnitRadioButton::UnitRadioButton(QWidget* parent) : QRadioButton(parent)
 {
-    setFocusPolicy(Qt::ClickFocus);
+    // The buttons are built in layout order, so the first one built is the
+    // group's stop until a later sibling changes it.
+    syncTabStops();
     connect(this, &QAbstractButton::toggled, this, &UnitRadioButton::syncTabStops);
+}
+
+QList<UnitRadioButton*> UnitRadioButton::group() const
+{
+    if (!parentWidget())
+        return {const_cast<UnitRadioButton*>(this)};
+    return parentWidget()->findChildren<UnitRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
 bool UnitRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
@@ -11,16 +22,44 @@ bool UnitRadioButton::hitButton(const QPoint& pos) const { return rect().contain
 void UnitRadioButton::focusInEvent(QFocusEvent* event)
 {
     // Qt makes a radio button that gets the focus its group's Tab stop even
-    // when it is not chosen (a press released elsewhere, an arrow key over
-    // unchosen buttons); the chosen one stays the only stop.
+    // when it is not chosen (a press released elsewhere); the group keeps
+    // its one stop.
     QRadioButton::focusInEvent(event);
     syncTabStops();
 }
 
+void UnitRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    default: break;
+    }
+    const QList<UnitRadioButton*> buttons = group();
+    if (step == 0 || buttons.size() < 2 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    // Layout order, not the buttons' places on the screen: the area page
+    // lays its group out in two columns.
+    const qsizetype here = buttons.indexOf(this);
+    UnitRadioButton* next = buttons[(here + step + buttons.size()) % buttons.size()];
+    next->setFocus(Qt::TabFocusReason);
+    if (!next->isChecked())
+        next->click();
+    event->accept();
+}
+
 void UnitRadioButton::syncTabStops()
 {
-    if (!parentWidget())
-        return;
-    for (auto* sibling : parentWidget()->findChildren<UnitRadioButton*>(Qt::FindDirectChildrenOnly))
-        sibling->setFocusPolicy(sibling->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    const QList<UnitRadioButton*> buttons = group();
+    UnitRadioButton* stop = buttons.isEmpty() ? nullptr : buttons.front();
+    for (auto* button : buttons)
+        if (button->isChecked())
+            stop = button;
+    for (auto* button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }

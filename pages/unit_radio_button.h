@@ -1,8 +1,11 @@
 // A radio button of a unit group. Clicking anywhere on its rectangle chooses
-// it, and only the chosen button of its group (its siblings of this class) is
-// a Tab stop; with none chosen, Tab passes over the group.
+// it. The group (its siblings of this class, in layout order) has one Tab
+// stop: the chosen button, or the first one while none is chosen. The arrow
+// keys choose the next (Down, Right) or previous (Up, Left) button of the
+// group, wrapping round at its ends.
 #pragma once
 
+#include <QList>
 #include <QRadioButton>
 
 class UnitRadioButton : public QRadioButton {
@@ -11,9 +14,13 @@ class UnitRadioButton : public QRadioButton {
 public:
     explicit UnitRadioButton(QWidget* parent = nullptr);
 
+    // This button's group in layout order, itself included.
+    QList<UnitRadioButton*> group() const;
+
 protected:
     bool hitButton(const QPoint& pos) const override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void syncTabStops();

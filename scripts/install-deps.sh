@@ -13,7 +13,7 @@ packages=(
   build-essential cmake ninja-build pkg-config libmpfr-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wine fonts-liberation2
+  fonts-wine fonts-liberation2 qt6-translations-l10n
   xvfb xauth xdotool x11-apps imagemagick
   clang-14 libclang-rt-14-dev
   qt6-qpa-plugins dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils

@@ -36,7 +36,7 @@ class tst_MainWindow : public UiTest {
 
 private slots:
     // The captions below are written with Polish separators.
-    void initTestCase() { RegionalSettings::setSource([] { return zetrix::Separators{u',', u'\u00a0'}; }); }
+    void initTestCase() { regionalSettings::setSource([] { return zetrix::Separators{u',', u'\u00a0'}; }); }
 
     void frameAndPlace()
     {

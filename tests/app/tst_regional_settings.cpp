@@ -39,11 +39,11 @@ protected:
             else
                 qunsetenv(v);
         }
-        RegionalSettings::setSource(RegionalSettings::readFromEnvironment);
+        regionalSettings::setSource(regionalSettings::readFromEnvironment);
     }
 
 private slots:
-    void initTestCase() { RegionalSettings::watchApplication(); }
+    void initTestCase() { regionalSettings::watchApplication(); }
 
     void init()
     {
@@ -86,7 +86,7 @@ private slots:
             else
                 qputenv(variables[i], values[i].toLatin1());
         }
-        const zetrix::Separators read = RegionalSettings::readFromEnvironment();
+        const zetrix::Separators read = regionalSettings::readFromEnvironment();
         QCOMPARE(read.decimal, decimal);
         QCOMPARE(read.thousands, thousands);
     }
@@ -95,19 +95,19 @@ private slots:
     {
         int reads = 0;
         zetrix::Separators settings{u'~', u'?'};
-        RegionalSettings::setSource([&] {
+        regionalSettings::setSource([&] {
             ++reads;
             return settings;
         });
         QCOMPARE(reads, 1);
-        QCOMPARE(RegionalSettings::current().decimal, u'~');
+        QCOMPARE(regionalSettings::current().decimal, u'~');
 
         settings = {u'#', 0};
-        QCOMPARE(RegionalSettings::current().decimal, u'~');  // until the change is announced
+        QCOMPARE(regionalSettings::current().decimal, u'~');  // until the change is announced
         announceSettingsChange();
         QCOMPARE(reads, 2);
-        QCOMPARE(RegionalSettings::current().decimal, u'#');
-        QCOMPARE(RegionalSettings::current().thousands, char16_t(0));
+        QCOMPARE(regionalSettings::current().decimal, u'#');
+        QCOMPARE(regionalSettings::current().thousands, char16_t(0));
 
         // Another event, or LocaleChange at a widget, is not the announcement
         // that the settings changed.
@@ -137,7 +137,7 @@ private slots:
 
         qputenv("LC_ALL", "en_US.UTF-8");
         announceSettingsChange();
-        QCOMPARE(RegionalSettings::current().decimal, u'.');
+        QCOMPARE(regionalSettings::current().decimal, u'.');
         QCOMPARE(form->Label2->text(), QStringLiteral("1\u00a0001,50"));
         QCOMPARE(form->Skladnik1->text(), QStringLiteral("1000,5"));
 

@@ -37,9 +37,10 @@ fi
 # Depends: the fonts and the platform plugins by name, and the libraries
 # the program links, found by dpkg-shlibdeps with their versions.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
-for needed in fonts-wine fonts-liberation2 qt6-qpa-plugins; do
+for needed in fonts-wine fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n; do
   grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
+[ "$(field Recommends)" = "qt6-wayland" ] || fail "Recommends is not qt6-wayland: $(field Recommends)"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -Eq "^${library//+/\\+}(:[a-z0-9]+)? \(>= [^)]+\)$" <<<"$depends" || fail "Depends lacks a versioned $library: $(field Depends)"
 done

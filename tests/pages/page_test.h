@@ -23,7 +23,7 @@ namespace page_test {
 // The comma, and the no-break space between thousands.
 inline void usePolishSeparators()
 {
-    RegionalSettings::setSource([] { return zetrix::Separators{u',', u'\u00a0'}; });
+    regionalSettings::setSource([] { return zetrix::Separators{u',', u'\u00a0'}; });
 }
 
 // A caption as the tables write it, with a plain space standing for the

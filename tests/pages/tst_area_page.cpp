@@ -253,7 +253,7 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");  // empty: no unit chosen
         QTest::addColumn<QStringList>("visited");
-        QTest::newRow("no unit: Tab passes over the group") << "" << fieldsAndButtons;
+        QTest::newRow("no unit: the first button is the stop") << "" << fieldsAndButtons + QStringList{"RadioButton6"};
         QTest::newRow("Milimetry chosen") << "RadioButton6" << fieldsAndButtons + QStringList{"RadioButton6"};
         QTest::newRow("Metry chosen") << "RadioButton9" << fieldsAndButtons + QStringList{"RadioButton9"};
     }

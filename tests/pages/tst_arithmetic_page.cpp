@@ -161,7 +161,7 @@ protected:
 private slots:
     void init()
     {
-        RegionalSettings::setSource([] { return polish; });
+        regionalSettings::setSource([] { return polish; });
         form = makeShownForm();
         form->PageControl1->setCurrentWidget(form->TabSheet1);
     }
@@ -231,7 +231,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(QString, caption);
-        RegionalSettings::setSource([separators] { return separators; });
+        regionalSettings::setSource([separators] { return separators; });
 
         QLabel* label = result(operation);
         const QPoint leftTop = label->pos();
@@ -291,7 +291,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(QString, message);
-        RegionalSettings::setSource([separators] { return separators; });
+        regionalSettings::setSource([separators] { return separators; });
 
         for (int i = 0; i < 4; ++i)
             QCOMPARE(calculate(i, "8", "2").size(), 0);

@@ -226,8 +226,8 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");  // empty: no unit chosen
         QTest::addColumn<QStringList>("visited");
-        QTest::newRow("no unit: Tab passes over the group")
-            << "" << QStringList{"Szerokosc", "Wysokosc", "Button5"};
+        QTest::newRow("no unit: the first button is the stop")
+            << "" << QStringList{"Szerokosc", "Wysokosc", "RadioButton1", "Button5"};
         QTest::newRow("Milimetry chosen") << "RadioButton1"
                                           << QStringList{"Szerokosc", "Wysokosc", "RadioButton1", "Button5"};
         QTest::newRow("Metry chosen") << "RadioButton4"

@@ -220,7 +220,8 @@ private slots:
         QTest::addColumn<QStringList>("unitLabels");
         QTest::newRow("perimeter Down cm -> dm") << "RadioButton2" << int(Qt::Key_Down) << "RadioButton3" << "dm"
                                                  << QStringList{"Label16", "Label11", "Label12"};
-        QTest::newRow("area Down mm -> dm") << "RadioButton6" << int(Qt::Key_Down) << "RadioButton8" << "dm"
+        QTest::newRow("area Down mm -> cm, the next in layout order") << "RadioButton6" << int(Qt::Key_Down)
+                                                                      << "RadioButton7" << "cm"
                                             << QStringList{"Label40", "Label41", "Label42"};
         QTest::newRow("area Right mm -> cm") << "RadioButton6" << int(Qt::Key_Right) << "RadioButton7" << "cm"
                                              << QStringList{"Label40", "Label41", "Label42"};
@@ -254,6 +255,72 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), radio(to));
         QVERIFY(radio(to)->focusPolicy() & Qt::TabFocus);
         QVERIFY(!(radio(from)->focusPolicy() & Qt::TabFocus));
+    }
+
+    void keyboardOnly_data()
+    {
+        QTest::addColumn<QStringList>("group");  // in layout order
+        QTest::addColumn<QStringList>("unitLabels");
+        QTest::newRow("perimeter") << QStringList{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                                                  "RadioButton5"}
+                                   << QStringList{"Label16", "Label11", "Label12"};
+        QTest::newRow("area, two columns")
+            << QStringList{"RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9", "RadioButton10"}
+            << QStringList{"Label40", "Label41", "Label42"};
+        QTest::newRow("volume") << QStringList{"RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14",
+                                               "RadioButton15"}
+                                << QStringList{"Label51"};
+    }
+
+    // Without a mouse: with none chosen Tab lands on the group's first
+    // button, Space chooses it, and every arrow key chooses the next or
+    // previous button in layout order, wrapping at both ends; Tab then stops
+    // at the chosen one only.
+    void keyboardOnly()
+    {
+        QFETCH(QStringList, group);
+        QFETCH(QStringList, unitLabels);
+        const char* abbreviations[] = {"mm", "cm", "dm", "m", "km"};
+        form->PageControl1->setCurrentWidget(pageOf(radio(group.front())));
+        const QStringList visited = tabSequence(form.get());
+        QVERIFY2(visited.contains(group.front()), qPrintable(visited.join(u' ')));
+        for (const QString& other : group.mid(1))
+            QVERIFY(!visited.contains(other));
+
+        radio(group.front())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(radio(group.front()), Qt::Key_Space);
+        QVERIFY(radio(group.front())->isChecked());
+        QCOMPARE(label(unitLabels.front())->text(), QStringLiteral("mm"));
+
+        // Down and Right go forward, Up and Left back; a step from an end
+        // comes round to the other end.
+        const QList<std::pair<int, int>> steps{{Qt::Key_Up, 4},   {Qt::Key_Down, 0}, {Qt::Key_Right, 1},
+                                               {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Right, 4},
+                                               {Qt::Key_Down, 0}, {Qt::Key_Left, 4}, {Qt::Key_Up, 3}};
+        for (const auto& [key, expected] : steps) {
+            QSignalSpy toggled(radio(group[expected]), &QAbstractButton::toggled);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QCOMPARE(QApplication::focusWidget(), radio(group[expected]));
+            QVERIFY(radio(group[expected])->isChecked());
+            QCOMPARE(toggled.count(), 1);
+            for (const QString& name : unitLabels)
+                QCOMPARE(label(name)->text(), QString::fromLatin1(abbreviations[expected]));
+        }
+        const QStringList after = tabSequence(form.get());
+        for (int i = 0; i < group.size(); ++i)
+            QCOMPARE(after.contains(group[i]), i == 3);
+    }
+
+    // An arrow key on a focused button that is not chosen chooses its
+    // neighbour all the same.
+    void arrowFromTheUnchosenStopChooses()
+    {
+        form->PageControl1->setCurrentWidget(form->TabSheet3);
+        form->RadioButton6->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->RadioButton6, Qt::Key_Down);
+        QVERIFY(form->RadioButton7->isChecked());
+        QVERIFY(!form->RadioButton6->isChecked());
+        QCOMPARE(label("Label40")->text(), QStringLiteral("cm"));
     }
 
     // Each page's five buttons exclude one another only: a choice on one page
@@ -307,7 +374,8 @@ private slots:
     }
 
     // A press on an unchosen button that is released outside it chooses
-    // nothing; the button has the focus then but does not become a Tab stop.
+    // nothing; the button has the focus then but does not become the Tab
+    // stop, which stays the group's first button.
     void focusWithoutChoiceMakesNoTabStop()
     {
         form->PageControl1->setCurrentWidget(form->TabSheet2);
@@ -318,8 +386,8 @@ private slots:
         QCOMPARE(label("Label16")->text(), QStringLiteral("Jednostka"));
         for (QAbstractButton* button :
              {form->RadioButton1, form->RadioButton2, form->RadioButton3, form->RadioButton4, form->RadioButton5})
-            QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
-        QCOMPARE(tabSequence(form.get()), (QStringList{"Szerokosc", "Wysokosc", "Button5"}));
+            QCOMPARE(bool(button->focusPolicy() & Qt::TabFocus), button == form->RadioButton1);
+        QCOMPARE(tabSequence(form.get()), (QStringList{"Szerokosc", "Wysokosc", "RadioButton1", "Button5"}));
     }
 };
 

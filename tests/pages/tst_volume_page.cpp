@@ -182,7 +182,8 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");  // empty: no unit chosen
         QTest::addColumn<QStringList>("visited");
-        QTest::newRow("no unit: Tab passes over the group") << "" << QStringList{"szer", "dlu", "wyso", "Button9"};
+        QTest::newRow("no unit: the first button is the stop")
+            << "" << QStringList{"szer", "dlu", "wyso", "RadioButton11", "Button9"};
         QTest::newRow("Milimetry chosen") << "RadioButton11"
                                           << QStringList{"szer", "dlu", "wyso", "RadioButton11", "Button9"};
         QTest::newRow("Kilometry chosen") << "RadioButton15"

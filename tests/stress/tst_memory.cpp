@@ -71,7 +71,7 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizer's allocator keeps its own books; LeakSanitizer checks this build");
 #endif
-        RegionalSettings::setSource([] { return zetrix::Separators{u',', u'\u00a0'}; });
+        regionalSettings::setSource([] { return zetrix::Separators{u',', u'\u00a0'}; });
         BoxCloser closer(BoxCloser::asAUserWould(7));
         auto form = makeShownForm();
         TForm1* f = form.get();

@@ -815,7 +815,7 @@ class tst_Monkey : public UiTest {
 private slots:
     void initTestCase()
     {
-        RegionalSettings::setSource([] { return regional; });
+        regionalSettings::setSource([] { return regional; });
         previousHandler = qInstallMessageHandler(monkeyMessages);
     }
 
@@ -838,7 +838,7 @@ private slots:
         qInfo().noquote() << "monkey seed" << seed << (randomSeed ? "(random)" : "") << "- replay with" << replay;
 
         regional = separatorSets[0];
-        RegionalSettings::reread();
+        regionalSettings::reread();
         Random random{std::mt19937_64(seed)};
         QStringList faults;
         messageFaults = &faults;

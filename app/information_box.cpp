@@ -1,4 +1,4 @@
-#include "boxes.h"
+#include "information_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,12 +10,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "application.h"
-#include "information_box.h"
 #include "kept_activation.h"
-#include "regional_settings.h"
-#include "tform1.h"
 
 namespace {
 
@@ -35,13 +33,6 @@ QScreen* screenFor(const QWidget* owner)
 }
 
 }  // namespace
-
-QString ApplicationTitle()
-{
-    static const QString title = applicationTitleFrom(QCoreApplication::applicationFilePath(),
-                                                      QLocale(RegionalSettings::userLocaleName("LC_CTYPE")));
-    return title;
-}
 
 InformationBox::InformationBox(const QString& caption, const QString& text, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -96,11 +87,25 @@ void InformationBox::centreOnScreen()
          qMax(area.top(), area.top() + (area.height() - outer.height()) / 2));
 }
 
+bool InformationBox::frameKnown() const { return windowHandle() && !windowHandle()->frameMargins().isNull(); }
+
 void InformationBox::showEvent(QShowEvent* event)
 {
-    // The frame is known once the window exists: centre the whole box.
     centreOnScreen();
+    centredWithFrame_ = frameKnown();
     QDialog::showEvent(event);
+}
+
+void InformationBox::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window manager frames the box after it is shown, which moves it;
+    // centred once more with the frame, the whole box sits in the middle.
+    // A later move is the user's and is left alone.
+    if (isVisible() && !centredWithFrame_ && frameKnown()) {
+        centredWithFrame_ = true;
+        centreOnScreen();
+    }
 }
 
 QString InformationBox::clipboardText(const QString& caption, const QString& message)
@@ -133,16 +138,9 @@ void InformationBox::keyPressEvent(QKeyEvent* event)
 void ShowInformationBox(const QString& text)
 {
     const KeptActivation kept;
-    QPointer<InformationBox> box = new InformationBox(ApplicationTitle(), text, kept.window());
+    QPointer<InformationBox> box = new InformationBox(ApplicationTitle(), text, kept.owner());
     box->exec();
     delete box;
     kept.restore();
 }
 
-void CloseMainWindow()
-{
-    // Queued: the main window closes, and the program ends, once the running
-    // handler has returned.
-    if (Form1)
-        QMetaObject::invokeMethod(Form1, &QWidget::close, Qt::QueuedConnection);
-}

@@ -113,6 +113,8 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Description), description);
     }
 
+    // Named by their captions, spelled in full where a caption drops
+    // letters ("Odwiedź naszą strone" is read "... stronę").
     void buttonsKeepTheirCaptions()
     {
         auto form = namedForm();
@@ -121,7 +123,7 @@ private slots:
         for (QAbstractButton* button : buttons) {
             if (button->text().isEmpty())
                 continue;  // the tab bar's scroll arrows
-            QCOMPARE(accessible(button)->text(QAccessible::Name), button->text());
+            QCOMPARE(accessible(button)->text(QAccessible::Name), spelledInFull(button->text()));
         }
     }
 

@@ -1,0 +1,77 @@
+// The boxes open over the main window: it is their parent window, also when
+// no window of the program is active yet, as under a Wayland compositor that
+// has not activated the main window. Wayland ignores where a window asks to
+// be; only the parent places a box.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+
+#include "boxes.h"
+#include "guard.h"
+#include "information_box.h"
+#include "tform1.h"
+#include "ui_test_support.h"
+
+class tst_BoxOwner : public QObject {
+    Q_OBJECT
+
+    struct Owned {
+        QWidget* parent = nullptr;
+        QWindow* transientParent = nullptr;
+    };
+
+    // Opens the box as a handler does and reads whose it is while it is up.
+    static Owned openBox(bool error)
+    {
+        Owned owned;
+        runAndCloseBoxes(
+            [&] {
+                if (error)
+                    ShowErrorBox(zetrix::Exception("EZeroDivide", u"Floating point division by zero"));
+                else
+                    ShowInformationBox(QStringLiteral("Zetrix"));
+            },
+            [&](QWidget* box) {
+                owned = {box->parentWidget(), box->windowHandle() ? box->windowHandle()->transientParent() : nullptr};
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+        return owned;
+    }
+
+private slots:
+    void boxOpensOverTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("error box, main window active") << true << true;
+        QTest::newRow("error box, no window active") << true << false;
+        QTest::newRow("information box, main window active") << false << true;
+        QTest::newRow("information box, no window active") << false << false;
+    }
+
+    void boxOpensOverTheMainWindow()
+    {
+        QFETCH(bool, error);
+        QFETCH(bool, active);
+        auto form = makeShownForm();
+        Form1 = form.get();
+        if (!active)
+            QApplication::setActiveWindow(nullptr);
+        QCOMPARE(QApplication::activeWindow() == form.get(), active);
+        const Owned owned = openBox(error);
+        Form1 = nullptr;
+        QCOMPARE(owned.parent, form.get());
+        QCOMPARE(owned.transientParent, form->windowHandle());
+    }
+
+    // Without a main window on the screen a box has no parent to open over.
+    void noMainWindowNoOwner()
+    {
+        QApplication::setActiveWindow(nullptr);
+        QCOMPARE(openBox(true).parent, nullptr);
+    }
+};
+
+QTEST_MAIN(tst_BoxOwner)
+#include "tst_box_owner.moc"

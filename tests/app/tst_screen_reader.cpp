@@ -1,0 +1,269 @@
+// What a screen reader (AT-SPI reads Qt's QAccessible interfaces) is told
+// about the whole window: its role, a Polish name spelled in full for every
+// control it can land on, the calendar's days as dates, and the change of a
+// result.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "accessibility.h"
+#include "calendar_accessible.h"
+#include "month_calendar.h"
+#include "tform1.h"
+#include "ui_test_support.h"
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        QTest::qFail("no accessible interface", __FILE__, __LINE__);
+    return iface;
+}
+
+std::unique_ptr<TForm1> namedForm()
+{
+    auto form = makeShownForm();
+    nameControlsForScreenReaders(form.get());
+    return form;
+}
+
+// Roles a screen reader stops at and reads by name.
+bool isReadByName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Window: case QAccessible::PushButton: case QAccessible::RadioButton:
+    case QAccessible::EditableText: case QAccessible::StaticText: case QAccessible::PageTab:
+    case QAccessible::Pane: case QAccessible::Table: case QAccessible::Cell:
+    case QAccessible::ColumnHeader: case QAccessible::ButtonMenu: case QAccessible::SpinBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every interface under root that is on the screen, depth first.
+void collectShown(QAccessibleInterface* root, QList<QAccessibleInterface*>& found, int depth = 0)
+{
+    if (!root || depth > 30)
+        return;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        found << child;
+        collectShown(child, found, depth + 1);
+    }
+}
+
+
+}  // namespace
+
+class tst_ScreenReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MonthCalendar::setTodaySource([] { return QDate(2026, 12, 21); }); }
+
+    // A frame, named by its caption, not a nameless filler.
+    void mainWindowIsAFrame()
+    {
+        auto form = namedForm();
+        QAccessibleInterface* window = accessible(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Zetrix v1.0"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->PageControl1)->parent()->object(), form.get());
+    }
+
+    void namesAndRoles_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        const int edit = QAccessible::EditableText, text = QAccessible::StaticText, button = QAccessible::PushButton,
+                  radio = QAccessible::RadioButton, group = QAccessible::Grouping, pane = QAccessible::Pane;
+        // Fields after their captions, captions that drop letters spelled in full.
+        QTest::newRow("Skladnik1") << "Skladnik1" << edit << "Składnik pierwszy";
+        QTest::newRow("Szerokosc") << "Szerokosc" << edit << "Szerokość";
+        QTest::newRow("Wysokosc") << "Wysokosc" << edit << "Wysokość";
+        QTest::newRow("dlu") << "dlu" << edit << "Długość";
+        QTest::newRow("wysokosctrojkata") << "wysokosctrojkata" << edit << "Wysokość";
+        QTest::newRow("Label33 Szerokosc:") << "Label33" << text << "Szerokość:";
+        QTest::newRow("Label21 kept") << "Label21" << text << "Składnik pierwszy:";
+        // Placeholders of the value labels, cut words in full.
+        QTest::newRow("Label9 placeholder") << "Label9" << text << "Szerokość";
+        QTest::newRow("Label15 Ob") << "Label15" << text << "Obwód";
+        QTest::newRow("Label50 OB") << "Label50" << text << "Objętość";
+        QTest::newRow("Label40 jdn") << "Label40" << text << "jednostka";
+        QTest::newRow("Label16 kept") << "Label16" << text << "Jednostka";
+        QTest::newRow("Button1") << "Button1" << button << "Oblicz Sumę";
+        QTest::newRow("Button9") << "Button9" << button << "Oblicz objętość";
+        QTest::newRow("Button10") << "Button10" << button << "Odwiedź naszą stronę";
+        QTest::newRow("RadioButton6") << "RadioButton6" << radio << "Milimetry";
+        QTest::newRow("GroupBox8") << "GroupBox8" << group << "Prostopadłościan/Sześcian";
+        QTest::newRow("TabSheet4 as its tab") << "TabSheet4" << pane << "Objętość";
+        QTest::newRow("TabSheet5") << "TabSheet5" << pane << "Inne";
+        QTest::newRow("calendar back") << "qt_calendar_prevmonth" << button << "Poprzedni miesiąc";
+        QTest::newRow("calendar forward") << "qt_calendar_nextmonth" << button << "Następny miesiąc";
+        QTest::newRow("calendar days") << "qt_calendar_calendarview" << int(QAccessible::Table) << "Kalendarz";
+        QTest::newRow("today line") << "TodayLine" << text << "Dzisiaj: 21.12.2026";
+    }
+
+    void namesAndRoles()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        auto form = namedForm();
+        auto* widget = form->findChild<QWidget*>(control);
+        QVERIFY2(widget, qPrintable(control));
+        QAccessibleInterface* iface = accessible(widget);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // Page after page, everything shown that a screen reader reads by name
+    // has a name, and no name keeps a word without its Polish letters.
+    void everythingShownIsNamedInFull()
+    {
+        auto form = namedForm();
+        for (int page = 0; page < form->PageControl1->count(); ++page) {
+            form->PageControl1->setCurrentIndex(page);
+            QList<QAccessibleInterface*> shown;
+            collectShown(accessible(form.get()), shown);
+            QVERIFY(shown.size() > 10);
+            for (QAccessibleInterface* iface : shown) {
+                const QString name = iface->text(QAccessible::Name);
+                QVERIFY2(spelledInFull(name) == name, qPrintable(name));
+                if (!isReadByName(iface->role()))
+                    continue;
+                const QString where = QStringLiteral("page %1, %2 \"%3\"")
+                                          .arg(page)
+                                          .arg(iface->object() ? iface->object()->objectName() : QString("cell"))
+                                          .arg(name);
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
+                QVERIFY2(spelledInFull(name) == name, qPrintable(where));
+            }
+        }
+    }
+
+    void tabsAreSpelledInFull()
+    {
+        auto form = namedForm();
+        QAccessibleInterface* bar = accessible(form->PageControl1->tabBar());
+        QStringList names;
+        for (int i = 0; i < bar->childCount(); ++i)
+            if (bar->child(i)->role() == QAccessible::PageTab)
+                names << bar->child(i)->text(QAccessible::Name);
+        QCOMPARE(names, (QStringList{"Obliczenia", "Obwód", "Pole", "Objętość", "Inne"}));
+        auto* help = form->findChild<QTabWidget*>("PageControl2");
+        QVERIFY(help);
+        for (int i = 0; i < help->count(); ++i)
+            QCOMPARE(help->widget(i)->accessibleName(), spelledInFull(help->tabText(i)).trimmed());
+        QCOMPARE(help->widget(3)->accessibleName().contains(QStringLiteral("Objętość")), true);
+    }
+
+    void spelling_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("colon kept") << "Szerokosc:" << "Szerokość:";
+        QTest::newRow("inside a sentence") << "wpisz szerokosc i wysokosc (dlugosc)," << "wpisz szerokość i wysokość (długość),";
+        QTest::newRow("slash") << "Prostopadłoscian/Szescian" << "Prostopadłościan/Sześcian";
+        QTest::newRow("a word that only starts alike") << "Oblicz Obwód" << "Oblicz Obwód";
+        QTest::newRow("capitals alone") << "OBJĘTOŚĆ:" << "OBJĘTOŚĆ:";
+        QTest::newRow("a number") << "1 234,50" << "1 234,50";
+    }
+
+    void spelling()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        QCOMPARE(spelledInFull(caption), spoken);
+    }
+
+    // Each day of the grid is its full date in the calendar's language, the
+    // day-name row the days' full names; the dates follow the month shown.
+    void calendarDaysAreFullDates()
+    {
+        auto form = namedForm();
+        auto* calendar = form->findChild<QCalendarWidget*>();
+        auto* view = calendar->findChild<QTableView*>("qt_calendar_calendarview");
+        QVERIFY(calendar && view);
+        QAccessibleInterface* grid = accessible(view);
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 7);
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("poniedziałek"));
+        QCOMPARE(table->cellAt(0, 6)->text(QAccessible::Name), QStringLiteral("niedziela"));
+
+        for (const QDate month : {QDate(2009, 1, 1), QDate(2026, 2, 1), QDate(2024, 9, 1)}) {
+            calendar->setCurrentPage(month.year(), month.month());
+            for (int row = 1; row < 7; ++row)
+                for (int column = 0; column < 7; ++column) {
+                    const QDate date = dateInCalendarCell(calendar, row - 1, column);
+                    QCOMPARE(view->model()->index(row, column).data().toInt(), date.day());
+                    QCOMPARE(table->cellAt(row, column)->text(QAccessible::Name),
+                             QLocale(QLocale::Polish).toString(date, QLocale::LongFormat));
+                    QCOMPARE(table->cellAt(row, column)->role(), QAccessible::Cell);
+                }
+        }
+        calendar->setCurrentPage(2009, 1);
+        QAccessibleInterface* selected = table->selectedCells().value(0);
+        QVERIFY(selected);
+        QCOMPARE(selected->text(QAccessible::Name), QStringLiteral("niedziela, 11 stycznia 2009"));
+    }
+
+    // Qt tells a screen reader which day took the keyboard focus by its
+    // place among the grid's children, counting a hidden header row and
+    // column in front: (row + 1) * (columns + 1) + column + 1. That child is
+    // the day, by its date.
+    void focusedDayIsReadAsItsDate()
+    {
+        auto form = namedForm();
+        auto* calendar = form->findChild<QCalendarWidget*>();
+        auto* view = calendar->findChild<QTableView*>("qt_calendar_calendarview");
+        form->PageControl1->setCurrentWidget(form->TabSheet5);
+        view->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(calendar->selectedDate(), QDate(2009, 1, 12));
+
+        const QModelIndex current = view->currentIndex();
+        const int place = (current.row() + 1) * (view->model()->columnCount() + 1) + current.column() + 1;
+        QAccessibleInterface* grid = accessible(view);
+        QAccessibleInterface* day = grid->child(place);
+        QVERIFY(day);
+        QCOMPARE(day->text(QAccessible::Name), QStringLiteral("poniedziałek, 12 stycznia 2009"));
+        QCOMPARE(grid->indexOfChild(day), place);
+        QVERIFY(day->state().focused);
+        QVERIFY(day->state().selected);
+        QCOMPARE(grid->focusChild(), day);
+        QCOMPARE(grid->childAt(day->rect().center().x(), day->rect().center().y()), day);
+    }
+
+    // A new result renames its label (Qt sends the screen reader the change
+    // of name, the one change of a label it passes on); the name is the new
+    // caption.
+    void newResultRenamesItsLabel()
+    {
+        auto form = namedForm();
+        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        form->Szerokosc->setText(QStringLiteral("3"));
+        form->Wysokosc->setText(QStringLiteral("4"));
+        const auto boxes = runAndCloseBoxes([&] { form->Button5->click(); });
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(accessible(form->Label9)->text(QAccessible::Name), QStringLiteral("3,00"));
+        QCOMPARE(accessible(form->Label10)->text(QAccessible::Name), QStringLiteral("4,00"));
+        QCOMPARE(accessible(form->Label15)->text(QAccessible::Name), QStringLiteral("14,00"));
+        QCOMPARE(accessible(form->Label15)->text(QAccessible::Description), QStringLiteral("Obwód"));
+    }
+};
+
+QTEST_MAIN(tst_ScreenReader)
+#include "tst_screen_reader.moc"
