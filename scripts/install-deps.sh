@@ -2,28 +2,39 @@
 # Installs from Debian's packages whatever the build, the tests or the program
 # need and is missing. Through sudo when not run as root.
 #
-#   scripts/install-deps.sh [PACKAGE...]    the native build, plus the packages named
+#   scripts/install-deps.sh [PACKAGE...]    the native build and every test, plus the
+#                                           packages named
+#   scripts/install-deps.sh --program       only what building and running the
+#                                           program needs
 #   scripts/install-deps.sh --cross ARCH    what a build for the Debian architecture
 #                                           ARCH (arm64, s390x, i386) needs beside
 #                                           that: the cross compiler, qemu-user and
 #                                           the target's libraries through multiarch
 set -euo pipefail
 
-packages=(
+# Building and running the program (MPFR for the software working type off x86).
+program=(
   build-essential cmake ninja-build pkg-config libmpfr-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-wine fonts-liberation2 qt6-translations-l10n qt6-qpa-plugins
+)
+# The tests, the fuzzers, the screenshots and the package checks.
+packages=(
+  "${program[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wine fonts-liberation2 qt6-translations-l10n
   xvfb xauth xdotool x11-apps imagemagick
   clang-14 libclang-rt-14-dev
-  qt6-qpa-plugins dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
+  dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 arch=
 target=()
-if [ "${1:-}" = --cross ]; then
+if [ "${1:-}" = --program ]; then
+  packages=("${program[@]}")
+  shift
+elif [ "${1:-}" = --cross ]; then
   arch=${2:-}
   case $arch in
     arm64) triplet=aarch64-linux-gnu ;;

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Builds the program and starts it. Installs what is missing first.
+# Builds the program and starts it. Installs what is missing first: only what
+# building and running it needs, none of the test tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --program
 build=${ZETRIX_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A folder the test command configured keeps its tests; a new one gets none,
+# which need tools this command does not install.
+tests=()
+[ -f "$build/CMakeCache.txt" ] || tests=(-DZETRIX_TESTS=OFF)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}"
 cmake --build "$build" -j"$(nproc)" --target zetrix
 exec "$build/zetrix"

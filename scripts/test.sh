@@ -19,9 +19,11 @@ scripts/install-deps.sh
 build=${ZETRIX_BUILD_DIR:-build}
 jobs=${ZETRIX_JOBS:-$(nproc)}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# The tests and the window on, whatever the folder held before (the install
+# step configures one without tests); CTest fails when it finds none.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_TESTS=ON -DZETRIX_UI=ON "$@"
 cmake --build "$build" -j"$jobs"
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
 
 [ "${ZETRIX_QUICK:-0}" = 1 ] && exit 0
 
@@ -29,11 +31,12 @@ echo "== fuzzing"
 scripts/fuzz.sh "${ZETRIX_FUZZ_SECONDS:-20}"
 
 echo "== sanitized suite"
-cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_SANITIZE=ON -DZETRIX_BENCH=OFF "$@"
+cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_SANITIZE=ON -DZETRIX_BENCH=OFF \
+  -DZETRIX_TESTS=ON -DZETRIX_UI=ON "$@"
 cmake --build "$build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$build-asan" --output-on-failure -j"$jobs" --timeout 900 -E '^packaging_'
+  ctest --test-dir "$build-asan" --output-on-failure --no-tests=error -j"$jobs" --timeout 900 -E '^packaging_'
 
 [ "${ZETRIX_CROSS:-1}" = 0 ] && exit 0
 
@@ -49,7 +52,7 @@ cross_build() {  # folder, toolchain, CMake options...
   shift 2
   mkdir -p "$folder"
   if ! { cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-           -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" "$@" &&
+           -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" -DZETRIX_TESTS=ON "$@" &&
          cmake --build "$folder" -j"$jobs"; } >"$folder/cross.log" 2>&1; then
     cat "$folder/cross.log"
     echo "-- $folder: the build failed"
@@ -59,7 +62,7 @@ cross_build() {  # folder, toolchain, CMake options...
 }
 cross_suite() {  # folder
   local folder=$1 start=$SECONDS
-  if ctest --test-dir "$folder" --output-on-failure -j"$jobs" >>"$folder/cross.log" 2>&1; then
+  if ctest --test-dir "$folder" --output-on-failure --no-tests=error -j"$jobs" >>"$folder/cross.log" 2>&1; then
     echo "-- $folder: suite passed in $((SECONDS - start)) s"
   else
     cat "$folder/cross.log"
