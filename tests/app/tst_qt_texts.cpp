@@ -32,6 +32,10 @@ class tst_QtTexts : public QObject {
     Q_OBJECT
 
 private slots:
+    // A Polish user, whatever the machine's locale: read when the
+    // application is prepared, with the first window.
+    void initTestCase() { qputenv("LC_ALL", "pl_PL.UTF-8"); }
+
     void cleanup() { loadQtTranslation(QStringLiteral("pl_PL.UTF-8")); }
 
     // The window as the program builds it, under the tests' Polish locale.

@@ -68,7 +68,14 @@ class tst_ScreenReader : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { MonthCalendar::setTodaySource([] { return QDate(2026, 12, 21); }); }
+    void initTestCase()
+    {
+        // A Polish user, whatever the machine's locale: read when the
+        // application is prepared, with the first window.
+        qputenv("LC_ALL", "pl_PL.UTF-8");
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        MonthCalendar::setTodaySource([] { return QDate(2026, 12, 21); });
+    }
 
     // A frame, named by its caption, not a nameless filler.
     void mainWindowIsAFrame()

@@ -54,6 +54,7 @@ class tst_TodayFollowsClock : public QObject {
 private slots:
     void initTestCase()
     {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));  // the today line's date
         MonthCalendar::setClock([] { return fakeNow(); });
     }
 
