@@ -87,10 +87,13 @@ else
   fail "dpkg -i into a scratch root: $(cat "$scratch/dpkg.log")"
 fi
 
-# On this system every dependency can be met: apt would install it (for
-# another architecture, from the libraries of that architecture installed
-# beside the system's own).
-if apt-get install --simulate --no-download -q "$deb" >"$scratch/apt.log" 2>&1; then
+# On this system every dependency can be met: apt would install it. Not for
+# another architecture: multiarch cannot meet its dependencies on packages
+# for all architectures that are not marked Multi-Arch: foreign (the Qt
+# translations), which its own system meets.
+if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+  echo "skipped for $arch: apt-get install --simulate (multiarch cannot meet its architecture-independent dependencies)"
+elif apt-get install --simulate --no-download -q "$deb" >"$scratch/apt.log" 2>&1; then
   grep -Eq "^Inst zetrix(:$arch)? " "$scratch/apt.log" || fail "apt would not install zetrix: $(cat "$scratch/apt.log")"
 else
   fail "apt-get install --simulate: $(cat "$scratch/apt.log")"
