@@ -13,25 +13,6 @@
 #include "tform1.h"
 #include "ui_test_support.h"
 
-namespace {
-
-QAccessibleInterface* accessible(QObject* object)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (!iface)
-        QTest::qFail("no accessible interface", __FILE__, __LINE__);
-    return iface;
-}
-
-std::unique_ptr<TForm1> namedForm()
-{
-    auto form = makeShownForm();
-    nameControlsForScreenReaders(form.get());
-    return form;
-}
-
-}  // namespace
-
 class tst_Accessibility : public UiTest {
     Q_OBJECT
 

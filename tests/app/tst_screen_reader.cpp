@@ -18,21 +18,6 @@
 
 namespace {
 
-QAccessibleInterface* accessible(QObject* object)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (!iface)
-        QTest::qFail("no accessible interface", __FILE__, __LINE__);
-    return iface;
-}
-
-std::unique_ptr<TForm1> namedForm()
-{
-    auto form = makeShownForm();
-    nameControlsForScreenReaders(form.get());
-    return form;
-}
-
 // Roles a screen reader stops at and reads by name.
 bool isReadByName(QAccessible::Role role)
 {

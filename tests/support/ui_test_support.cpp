@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDebug>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 
+#include "accessibility.h"
 #include "application.h"
 #include "tform1.h"
 
@@ -110,4 +112,19 @@ QString caption(const QWidget* control)
     if (auto* field = qobject_cast<const QLineEdit*>(control))
         return field->text();
     return {};
+}
+
+std::unique_ptr<TForm1> namedForm()
+{
+    auto form = makeShownForm();
+    nameControlsForScreenReaders(form.get());
+    return form;
+}
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        QTest::qFail("no accessible interface", __FILE__, __LINE__);
+    return iface;
 }

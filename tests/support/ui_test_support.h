@@ -66,6 +66,13 @@ SeenBox expectOneBox(const std::function<void()>& action);
 // A freshly built main window, shown and active, as the program shows it.
 std::unique_ptr<TForm1> makeShownForm();
 
+// The same, with the names a screen reader hears, as the program gives them.
+std::unique_ptr<TForm1> namedForm();
+
+// The object's accessible interface; fails the running test without one.
+class QAccessibleInterface;
+QAccessibleInterface* accessible(QObject* object);
+
 // Replaces the field's text as a user does: select all, delete, type.
 void retype(QLineEdit* field, const QString& text);
 
