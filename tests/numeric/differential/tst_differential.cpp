@@ -22,6 +22,14 @@
 namespace zetrix::differential {
 namespace {
 
+// The sanitized build looks for memory faults, not for more numbers, and an
+// emulated one is slow: there a tenth of the cases does.
+#if defined(__SANITIZE_ADDRESS__) || defined(ZETRIX_EMULATED)
+constexpr int kShare = 10;
+#else
+constexpr int kShare = 1;
+#endif
+
 std::uint64_t seed(std::uint64_t fixed)
 {
     const char* given = std::getenv("ZETRIX_DIFFERENTIAL_SEED");
@@ -116,7 +124,7 @@ TEST(Differential, NumberEntryHoldAndCaption)
 {
     std::mt19937_64 random(seed(20261221));
     Comparison entered("entry"), held("held and shown");
-    for (int n = 0; n < 300000; ++n) {
+    for (int n = 0; n < 300000 / kShare; ++n) {
         const std::u16string text = randomText(random);
         const Separators& separators = kSettings[n % std::size(kSettings)];
         entered.check(x87Side.enter(text, separators), softSide.enter(text, separators), "\"" + show(text) + "\"");
@@ -156,7 +164,7 @@ TEST(Differential, WorkingOperationsOverTheWholeRange)
     std::mt19937_64 random(seed(1999));
     Comparison compared("operation");
     const char* names[] = {"+", "-", "*", "/", "hold", "<=>"};
-    for (int n = 0; n < 2000000; ++n) {
+    for (int n = 0; n < 2000000 / kShare; ++n) {
         const Extended80 a = randomWorking(random);
         Extended80 b = randomWorking(random);
         // Operands far apart and operands close together: where an addition
@@ -202,7 +210,7 @@ TEST(Differential, EveryStepLoadAndCaption)
 {
     std::mt19937_64 random(seed(4097));
     Comparison stepped("step"), loaded("load"), shown("caption");
-    for (int n = 0; n < 1000000; ++n) {
+    for (int n = 0; n < 1000000 / kShare; ++n) {
         const float a = randomFloat(random), b = randomFloat(random), c = randomFloat(random);
         const auto which = Step(n % 9);
         const std::string input = std::to_string(n % 9) + " " + std::to_string(std::bit_cast<std::uint32_t>(a)) + " " +
