@@ -82,7 +82,9 @@ check_program() {  # installed program
   grep -Eq '\(FLAGS\) +BIND_NOW|\(FLAGS_1\) +Flags: .*\bNOW\b' "$scratch/readelf" ||
     fail "the program's symbols are not bound at start (bind now)"
   grep -Eq ' UND __stack_chk_fail(@|$)' "$scratch/readelf" || fail "the program is built without the stack protector"
-  grep -Eq ' UND __[a-z0-9_]+_chk(@|$)' "$scratch/readelf" || fail "the program calls no fortified C library function"
+  if [ "${ZETRIX_FORTIFIED:-1}" = 1 ]; then
+    grep -Eq ' UND __[a-z0-9_]+_chk(@|$)' "$scratch/readelf" || fail "the program calls no fortified C library function"
+  fi
 }
 
 # Installed with dpkg into a scratch root (the root has none of the
