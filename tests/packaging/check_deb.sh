@@ -108,10 +108,30 @@ else
   fail "dpkg -i into a scratch root: $(cat "$scratch/dpkg.log")"
 fi
 
-# On this system every dependency can be met: apt would install it (for
-# another architecture, from the libraries of that architecture installed
-# beside the system's own).
-if apt-get install --simulate --no-download -q "$deb" >"$scratch/apt.log" 2>&1; then
+# On this system every dependency can be met (recommendations need not be):
+# apt would install it (for another architecture, from the libraries of that
+# architecture installed beside the system's own).
+# Multiarch lets no package of another architecture depend on an
+# architecture-independent one that does not allow it (Multi-Arch: foreign),
+# such as Qt's translations, which the package's own architecture has: those
+# need only exist, and apt is asked about a copy without them.
+simulated=$deb
+if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+  names=$(sed 's/[ :].*//' <<<"$depends")
+  # shellcheck disable=SC2086  # one name a word
+  native_only=$(apt-cache show --no-all-versions $names | awk -v RS= '
+    /\nArchitecture: all\n/ && !/\nMulti-Arch: foreign\n/ { sub(/^Package: /, ""); sub(/\n.*/, ""); print }')
+  kept=()
+  while read -r dependency; do
+    grep -qx "$(sed 's/[ :].*//' <<<"$dependency")" <<<"$native_only" || kept+=("$dependency")
+  done <<<"$depends"
+  dpkg-deb -R "$deb" "$scratch/tree"
+  kept_list=$(printf '%s, ' "${kept[@]}")
+  sed -i "s/^Depends: .*/Depends: ${kept_list%, }/" "$scratch/tree/DEBIAN/control"
+  simulated=$scratch/zetrix_${version}_${arch}.deb
+  dpkg-deb --root-owner-group -b "$scratch/tree" "$simulated" >/dev/null
+fi
+if apt-get install --simulate --no-download --no-install-recommends -q "$simulated" >"$scratch/apt.log" 2>&1; then
   grep -Eq "^Inst zetrix(:$arch)? " "$scratch/apt.log" || fail "apt would not install zetrix: $(cat "$scratch/apt.log")"
 else
   fail "apt-get install --simulate: $(cat "$scratch/apt.log")"
