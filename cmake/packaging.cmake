@@ -3,12 +3,6 @@
 # install rules. The libraries it needs come from dpkg-shlibdeps; what it
 # loads by path (the window font, Qt's translations) and Qt's platform
 # plugins, which the libraries only recommend, are named by hand.
-# Debian builds its programs with the dynamic relocations read-only and
-# bound at start; lintian looks for it.
-if(TARGET zetrix)
-  target_link_options(zetrix PRIVATE "LINKER:-z,relro,-z,now")
-endif()
-
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "zetrix")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -19,6 +13,17 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "zetrix")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
+# A stripped install (the package's, or `cmake --install --strip`) also
+# drops the compilers' version notes from the program, as Debian's own
+# packages do; the program's install rule has run by now.
+if(TARGET zetrix AND CMAKE_STRIP)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zetrix>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The architecture the program is built for, which is not the build
@@ -29,6 +34,12 @@ execute_process(COMMAND dpkg-architecture -t ${zetrix_gnu_type} -qDEB_HOST_ARCH
   OUTPUT_VARIABLE ZETRIX_DEB_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 if(ZETRIX_DEB_ARCH)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZETRIX_DEB_ARCH})
+endif()
+# Built as Debian builds its own, for that architecture.
+if(TARGET zetrix)
+  include(${CMAKE_CURRENT_LIST_DIR}/hardening.cmake)
+  zetrix_harden_program(zetrix)
+  message(STATUS "Hardened with Debian's flags: ${ZETRIX_HARDENED_TARGETS}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION "math")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")

@@ -11,7 +11,7 @@ mkdir -p "$out/icons"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$here/icon.svg" -o "$out/icons/zetrix-$size.png"
 done
 

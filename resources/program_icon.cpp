@@ -8,12 +8,16 @@
 
 void setProgramIcon()
 {
-    // The drawing is also a resource, for whoever wants it by name; the
-    // resources live in a static library, and without this call the linker
-    // would drop them, since nothing else refers to them.
+    // The resources live in a static library, and without this call the
+    // linker would drop them, since nothing else refers to them.
     Q_INIT_RESOURCE(resources);
-    // From the compiled-in data: a file name would make Qt load every image
-    // format plugin to find out what the file holds.
-    QApplication::setWindowIcon(QIcon(QPixmap(zetrix)));
+    // The small drawing from the compiled-in data, so that no image reader
+    // has to find out what a file holds; the other sizes are PNG, which Qt
+    // reads itself, without an image format plugin. Each is given its size,
+    // so that a shell asking for one gets that drawing and not a scaled one.
+    QIcon icon{QPixmap(zetrix)};
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/zetrix-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZETRIX_APP_ID));
 }

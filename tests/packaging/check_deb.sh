@@ -58,11 +58,34 @@ if awk '$2 != "root/root"' "$scratch/contents" | grep . >&2; then
 fi
 grep -q '^-rwxr-xr-x .* \./usr/bin/zetrix$' "$scratch/contents" || fail "usr/bin/zetrix is not mode 755"
 
-# Debian's own checker finds no error and nothing to warn of.
-if ! lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1; then
-  cat "$scratch/lintian.log" >&2
-  fail "lintian"
+# Debian's own checker has nothing to say, not even a pedantic note or an
+# experimental one. As root it warns of that, which is no finding.
+lintian -I -E --pedantic --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
+if grep -v '^running with root privileges is not recommended!$' "$scratch/lintian.log" | grep . >&2; then
+  fail "lintian -I -E --pedantic"
 fi
+
+# The packaged program is stripped, as Debian strips, and built with
+# Debian's hardening: position-independent, relocations read-only and bound
+# at start, the stack protector and the checked (fortified) C library calls.
+check_program() {  # installed program
+  readelf -hSdlW --dyn-syms "$1" >"$scratch/readelf" || { fail "readelf $1"; return; }
+  local section
+  for section in .debug_info .symtab .comment; do
+    if grep -q " \\$section " "$scratch/readelf"; then
+      fail "the program in the package still has its $section section"
+    fi
+  done
+  grep -Eq '^ +Type: +DYN ' "$scratch/readelf" || fail "the program is no position-independent executable"
+  grep -Eq '\(FLAGS_1\) +Flags: .*\bPIE\b' "$scratch/readelf" || fail "the program is not flagged PIE"
+  grep -Eq '^ +GNU_RELRO ' "$scratch/readelf" || fail "the program has no read-only relocations (relro)"
+  grep -Eq '\(FLAGS\) +BIND_NOW|\(FLAGS_1\) +Flags: .*\bNOW\b' "$scratch/readelf" ||
+    fail "the program's symbols are not bound at start (bind now)"
+  grep -Eq ' UND __stack_chk_fail(@|$)' "$scratch/readelf" || fail "the program is built without the stack protector"
+  if [ "${ZETRIX_FORTIFIED:-1}" = 1 ]; then
+    grep -Eq ' UND __[a-z0-9_]+_chk(@|$)' "$scratch/readelf" || fail "the program calls no fortified C library function"
+  fi
+}
 
 # Installed with dpkg into a scratch root (the root has none of the
 # dependencies, so they are not checked there), then removed again.
@@ -76,9 +99,7 @@ dpkg_root() { dpkg --root="$root" --force-depends --force-script-chrootless --fo
 if dpkg_root -i "$deb" >"$scratch/dpkg.log" 2>&1; then
   expect_eq "status" "install ok installed" "$(dpkg-query --root="$root" -W -f='${Status}' zetrix)"
   [ -x "$root/usr/bin/zetrix" ] || fail "usr/bin/zetrix not installed"
-  if readelf -S "$root/usr/bin/zetrix" | grep -q '\.debug_info'; then
-    fail "the program in the package is not stripped"
-  fi
+  check_program "$root/usr/bin/zetrix"
   [ -f "$root/usr/share/applications/$id.desktop" ] || fail "desktop entry not installed"
   dpkg_root --purge zetrix >>"$scratch/dpkg.log" 2>&1 || fail "dpkg --purge: $(cat "$scratch/dpkg.log")"
   left=$(find "$root" ! -type d ! -path "$root/var/*")
@@ -87,13 +108,30 @@ else
   fail "dpkg -i into a scratch root: $(cat "$scratch/dpkg.log")"
 fi
 
-# On this system every dependency can be met: apt would install it. Not for
-# another architecture: multiarch cannot meet its dependencies on packages
-# for all architectures that are not marked Multi-Arch: foreign (the Qt
-# translations), which its own system meets.
+# On this system every dependency can be met (recommendations need not be):
+# apt would install it (for another architecture, from the libraries of that
+# architecture installed beside the system's own).
+# Multiarch lets no package of another architecture depend on an
+# architecture-independent one that does not allow it (Multi-Arch: foreign),
+# such as Qt's translations, which the package's own architecture has: those
+# need only exist, and apt is asked about a copy without them.
+simulated=$deb
 if [ "$arch" != "$(dpkg --print-architecture)" ]; then
-  echo "skipped for $arch: apt-get install --simulate (multiarch cannot meet its architecture-independent dependencies)"
-elif apt-get install --simulate --no-download -q "$deb" >"$scratch/apt.log" 2>&1; then
+  names=$(sed 's/[ :].*//' <<<"$depends")
+  # shellcheck disable=SC2086  # one name a word
+  native_only=$(apt-cache show --no-all-versions $names | awk -v RS= '
+    /\nArchitecture: all\n/ && !/\nMulti-Arch: foreign\n/ { sub(/^Package: /, ""); sub(/\n.*/, ""); print }')
+  kept=()
+  while read -r dependency; do
+    grep -qx "$(sed 's/[ :].*//' <<<"$dependency")" <<<"$native_only" || kept+=("$dependency")
+  done <<<"$depends"
+  dpkg-deb -R "$deb" "$scratch/tree"
+  kept_list=$(printf '%s, ' "${kept[@]}")
+  sed -i "s/^Depends: .*/Depends: ${kept_list%, }/" "$scratch/tree/DEBIAN/control"
+  simulated=$scratch/zetrix_${version}_${arch}.deb
+  dpkg-deb --root-owner-group -b "$scratch/tree" "$simulated" >/dev/null
+fi
+if apt-get install --simulate --no-download --no-install-recommends -q "$simulated" >"$scratch/apt.log" 2>&1; then
   grep -Eq "^Inst zetrix(:$arch)? " "$scratch/apt.log" || fail "apt would not install zetrix: $(cat "$scratch/apt.log")"
 else
   fail "apt-get install --simulate: $(cat "$scratch/apt.log")"

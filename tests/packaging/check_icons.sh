@@ -12,7 +12,7 @@ same() {  # committed, fresh
   differing=$(compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1) || true
   [ "$differing" = 0 ] || fail "$(basename "$1") no longer matches icon.svg ($differing pixels differ): run resources/make-icons.sh"
 }
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   png=$resources/icons/zetrix-$size.png
   expect_eq "size of $(basename "$png")" "${size}x${size}" "$(identify -format '%wx%h' "$png")"
   same "$png" "$scratch/fresh/icons/zetrix-$size.png"

@@ -19,11 +19,11 @@ fi
 desktop=$stage/usr/share/applications/$id.desktop
 metainfo=$stage/usr/share/metainfo/$id.metainfo.xml
 
-# Hints (such as two main categories, Education and Utility) are advice;
-# errors and warnings are not.
+# Not even a hint: one main category, so that menus list the program once.
 if ! out=$(desktop-file-validate "$desktop" 2>&1); then
   fail "desktop-file-validate: $out"
-elif grep -E ': (error|warning):' <<<"$out" >&2; then
+elif [ -n "$out" ]; then
+  echo "$out" >&2
   fail "desktop-file-validate reports problems"
 fi
 appstreamcli validate --no-net "$metainfo" >"$scratch/as.log" 2>&1 || {
@@ -42,10 +42,7 @@ expect_eq "Exec" "zetrix" "$exec_cmd"
 expect_eq "Icon" "$id" "$(desktop_value "$desktop" Icon)"
 expect_eq "Name[pl]" "Zetrix" "$(desktop_value "$desktop" 'Name\[pl\]')"
 [ -n "$(desktop_value "$desktop" 'Comment\[pl\]')" ] || fail "no Polish Comment"
-categories=$(desktop_value "$desktop" Categories)
-for category in Education Utility; do
-  grep -q "\(^\|;\)$category;" <<<"$categories" || fail "Categories lack $category: $categories"
-done
+expect_eq "Categories" "Education;Math;" "$(desktop_value "$desktop" Categories)"
 
 # The metadata names the same id, the entry, the version and the licences.
 xpath() { xmllint --xpath "$1" "$metainfo" 2>/dev/null || true; }
@@ -54,6 +51,7 @@ expect_eq "launchable" "$id.desktop" "$(xpath 'string(/component/launchable[@typ
 expect_eq "newest release" "$version" "$(xpath 'string(/component/releases/release[1]/@version)')"
 expect_eq "project_license" "GPL-3.0-or-later" "$(xpath 'string(/component/project_license)')"
 expect_eq "metadata_license" "CC0-1.0" "$(xpath 'string(/component/metadata_license)')"
+expect_eq "categories" "Education Math" "$(xpath '/component/categories/category/text()' | paste -sd ' ')"
 expect_eq "content rating" "oars-1.1" "$(xpath 'string(/component/content_rating/@type)')"
 [ -n "$(xpath 'string(/component/summary[@xml:lang="pl"])')" ] || fail "no Polish summary"
 [ -n "$(xpath 'string(/component/description/p[@xml:lang="pl"][1])')" ] || fail "no Polish description"

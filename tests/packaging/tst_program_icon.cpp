@@ -1,5 +1,6 @@
 // The window icon: the 30 x 30, 16-colour drawing, reachable as a resource
-// from the library the program links, and set for every window.
+// from the library the program links, beside it the drawing rendered in the
+// sizes desktops ask for, and set for every window.
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -35,10 +36,37 @@ private slots:
             QVERIFY2(colours.contains(stroke), qPrintable(QColor(stroke).name()));
     }
 
+    // Each size is its own rendering of the drawing, not the small one
+    // scaled: smooth edges give it more colours than the 16 of the small one.
+    void iconHoldsEverySize_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%dx%d", size, size) << size;
+    }
+    void iconHoldsEverySize()
+    {
+        QFETCH(int, size);
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(image, QImage(QStringLiteral(":/icons/zetrix-%1.png").arg(size))
+                            .convertToFormat(image.format()));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        if (size >= 32)
+            QVERIFY2(colours.size() > 16, qPrintable(QString::number(colours.size())));
+    }
+
     void everyWindowGetsIt()
     {
         QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(30, 30)));
+        const QImage small = QApplication::windowIcon().pixmap(QSize(30, 30)).toImage();
+        QCOMPARE(small, QImage(QStringLiteral(":/zetrix.xpm")).convertToFormat(small.format()));
         QWidget window;
         QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
