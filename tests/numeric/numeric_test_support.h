@@ -35,14 +35,15 @@ inline std::string ascii(std::u16string_view text)
 inline std::uint32_t floatBits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
 // Sign/exponent and significand in hex, e.g. "3fff:8000000000000000" for 1.
-inline std::string workingBits(Working v)
+inline std::string extendedBits(Extended80 e)
 {
-    const Extended80 e = encode(v);
     char text[32];
     std::snprintf(text, sizeof text, "%04x:%016llx", unsigned(e.signExponent),
                   static_cast<unsigned long long>(e.significand));
     return text;
 }
+
+inline std::string workingBits(Working v) { return extendedBits(encode(v)); }
 
 // Whether long double is the x87 format here, so that glibc's strtold can
 // serve as a reference for the working precision.
@@ -106,7 +107,7 @@ inline long double toLongDouble(Working v)
 }  // namespace zetrix::test
 
 namespace zetrix {
-inline void PrintTo(const Extended80& e, std::ostream* os) { *os << zetrix::test::workingBits(decode(e)); }
+inline void PrintTo(const Extended80& e, std::ostream* os) { *os << zetrix::test::extendedBits(e); }
 inline namespace ZETRIX_WORKING_NAMESPACE {
 inline void PrintTo(Working v, std::ostream* os) { *os << zetrix::test::workingBits(v); }
 }  // namespace ZETRIX_WORKING_NAMESPACE

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numeric_test_support.h"
 #include "side.h"
 
 namespace zetrix::differential {
@@ -46,21 +47,13 @@ std::string show(std::u16string_view text)
     return text.size() > 80 ? out + "..." : out;
 }
 
-std::string show(Extended80 e)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%04x:%016llx", unsigned(e.signExponent),
-                  static_cast<unsigned long long>(e.significand));
-    return text;
-}
-
 std::string show(const Outcome& o)
 {
     if (!o.failure.empty())
         return o.failure + " \"" + show(o.text) + "\"";
     char held[16];
     std::snprintf(held, sizeof held, "%08x", unsigned(o.held));
-    return show(o.working) + " held " + held + " \"" + show(o.text) + "\"";
+    return test::extendedBits(o.working) + " held " + held + " \"" + show(o.text) + "\"";
 }
 
 // Fails the test with the first few differences and counts them all.
@@ -178,7 +171,7 @@ TEST(Differential, WorkingOperationsOverTheWholeRange)
             b = {a.significand ^ (random() & 0xFF), std::uint16_t(a.signExponent ^ 0x8000u)};
         const auto operation = Operation(n % 6);
         compared.check(x87Side.operate(operation, a, b), softSide.operate(operation, a, b),
-                       show(a) + " " + names[n % 6] + " " + show(b));
+                       test::extendedBits(a) + " " + names[n % 6] + " " + test::extendedBits(b));
     }
 }
 
@@ -191,7 +184,7 @@ TEST(Differential, InfinitiesAndZerosInOperations)
         for (const Extended80& b : specials)
             for (int op = 0; op < 6; ++op)
                 compared.check(x87Side.operate(Operation(op), a, b), softSide.operate(Operation(op), a, b),
-                               show(a) + " op" + std::to_string(op) + " " + show(b));
+                               test::extendedBits(a) + " op" + std::to_string(op) + " " + test::extendedBits(b));
 }
 
 float randomFloat(std::mt19937_64& random)
