@@ -23,6 +23,7 @@ packages=(
   "${program[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
+  orca speech-dispatcher dbus at-spi2-core locales procps
   clang-14 libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )
