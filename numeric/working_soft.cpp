@@ -122,6 +122,17 @@ Working compute(Operation operation, Working a, Working b)
     return decode(store(r.get()));
 }
 
+// w rounded to 24 bits within the extended range, for toFloat; the operand
+// ends here, so that only r lives on when the range narrows (MPFR requires
+// every number to lie in the range in force).
+int roundToFloatPrecision(Number<24>& r, Working w)
+{
+    const ExponentRange range(kExtendedMin, kExtendedMax);
+    Extended x;
+    load(x, encode(w));
+    return mpfr_set(r.get(), x.get(), MPFR_RNDN);
+}
+
 }  // namespace
 
 Working operator+(Working a, Working b) noexcept { return compute(mpfr_add, a, b); }
@@ -146,13 +157,13 @@ Working WorkingOps::roundToInteger(Working w) noexcept
 
 float WorkingOps::toFloat(Working w) noexcept
 {
-    // Rounded once to 24 bits within the float's range, subnormals included;
-    // the result is then a float exactly.
-    const ExponentRange range(kFloatMin, kFloatMax);
-    Extended x;
+    // Rounded to 24 bits in the extended range, where w lies; then, in the
+    // float's range, brought into it and made subnormal. The first rounding's
+    // direction tells MPFR which way a tie it made goes, so the whole rounds
+    // once, to nearest with ties to even, and the result is a float exactly.
     Number<24> r;
-    load(x, encode(w));
-    int ternary = mpfr_set(r.get(), x.get(), MPFR_RNDN);
+    int ternary = roundToFloatPrecision(r, w);
+    const ExponentRange range(kFloatMin, kFloatMax);
     ternary = mpfr_check_range(r.get(), ternary, MPFR_RNDN);
     mpfr_subnormalize(r.get(), ternary, MPFR_RNDN);
     return mpfr_get_flt(r.get(), MPFR_RNDN);
