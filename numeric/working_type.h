@@ -26,8 +26,8 @@ struct Extended80 {
 // explicit leading bit, 15-bit exponent, sign), every operation rounded once
 // to nearest with ties to even, subnormals kept. W() is +0. Beyond the public
 // operators, W::Ops holds what only the core uses: the exact conversions,
-// the classifications, and the operations that divide and hold check for
-// faults before they call them.
+// the classifications, and the operations its public functions build on,
+// which check for faults before they call them.
 template <class W>
 concept WorkingType =
     std::semiregular<W> && std::is_trivially_copyable_v<W> &&
