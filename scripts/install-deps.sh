@@ -12,7 +12,8 @@
 #                                           the target's libraries through multiarch
 set -euo pipefail
 
-# Building and running the program (MPFR for the software working type off x86).
+# Building and running the program (MPFR for the software working type: every
+# build compiles it, and off x86 the program uses it).
 program=(
   build-essential cmake ninja-build pkg-config libmpfr-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
