@@ -38,6 +38,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, name);
         auto form = namedForm();
+        QVERIFY(form);
         auto* edit = form->findChild<QLineEdit*>(field);
         auto* label = form->findChild<QLabel*>(caption);
         QVERIFY(edit && label);
@@ -77,6 +78,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         auto form = namedForm();
+        QVERIFY(form);
         auto* label = form->findChild<QLabel*>(result);
         QVERIFY(label);
         QAccessibleInterface* iface = accessible(label);
@@ -86,7 +88,9 @@ private slots:
 
         form->findChild<QLineEdit*>(first)->setText(QStringLiteral("8"));
         form->findChild<QLineEdit*>(second)->setText(QStringLiteral("2"));
-        const auto boxes = runAndCloseBoxes([&] { form->findChild<QAbstractButton*>(button)->click(); });
+        const ShownBoxes shown = runAndCloseBoxes([&] { form->findChild<QAbstractButton*>(button)->click(); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QVERIFY(boxes.isEmpty());
 
         QVERIFY(label->text() != description);
@@ -99,6 +103,7 @@ private slots:
     void buttonsKeepTheirCaptions()
     {
         auto form = namedForm();
+        QVERIFY(form);
         const auto buttons = form->findChildren<QAbstractButton*>();
         QVERIFY(!buttons.isEmpty());
         for (QAbstractButton* button : buttons) {
@@ -113,6 +118,7 @@ private slots:
     void everyFieldIsToldApartInItsBox()
     {
         auto form = namedForm();
+        QVERIFY(form);
         const auto fields = form->findChildren<QLineEdit*>();
         QVERIFY(fields.size() >= 8);
         QHash<QWidget*, QSet<QString>> namesInBox;

@@ -65,7 +65,7 @@ struct Part {
 
 }  // namespace
 
-class tst_DarkPalette : public QObject {
+class tst_DarkPalette : public UiTest {
     Q_OBJECT
 
     QPalette original;
@@ -112,6 +112,9 @@ class tst_DarkPalette : public QObject {
         return found;
     }
 
+protected slots:
+    void cleanup() override { QApplication::setPalette(original); }
+
 private slots:
     void initTestCase()
     {
@@ -119,7 +122,6 @@ private slots:
         original = QApplication::palette();
     }
 
-    void cleanup() { QApplication::setPalette(original); }
 
     void everyTextStandsOut_data()
     {
@@ -144,6 +146,7 @@ private slots:
         QFETCH(QPalette, palette);
         QApplication::setPalette(palette);
         auto form = makeShownForm();
+        QVERIFY(form);
         for (const Part& part : parts(form.get())) {
             for (int i = 0; i < form->PageControl1->count(); ++i)
                 if (form->PageControl1->widget(i)->isAncestorOf(part.control))
@@ -160,6 +163,7 @@ private slots:
     void defaultPaletteIsKept()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         const QPalette system = QApplication::palette();
         const auto* calendar = form->findChild<QCalendarWidget*>();
         for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -194,6 +198,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DarkPalette)
+ZETRIX_UI_TEST_MAIN(tst_DarkPalette)
 #include "tst_dark_palette.moc"
 

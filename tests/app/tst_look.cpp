@@ -230,6 +230,7 @@ private slots:
     void windowAt96Dpi()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         QCOMPARE(form->logicalDpiY(), 96);
         QCOMPARE(form->size(), QSize(717, 448));
         QCOMPARE(form->PageControl1->geometry(), QRect(0, 0, 721, 513));
@@ -240,6 +241,7 @@ private slots:
     void windowAt144Dpi()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         const QRect box = form->GroupBox1->geometry();
         look::applyDensityScaling(form.get(), 144);
         const int a = QFontMetrics(look::uiFont(17)).height(), b = QFontMetrics(look::uiFont(11)).height();

@@ -49,7 +49,7 @@ void collectShown(QAccessibleInterface* root, QList<QAccessibleInterface*>& foun
 
 }  // namespace
 
-class tst_ScreenReader : public QObject {
+class tst_ScreenReader : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -66,6 +66,7 @@ private slots:
     void mainWindowIsAFrame()
     {
         auto form = namedForm();
+        QVERIFY(form);
         QAccessibleInterface* window = accessible(form.get());
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Zetrix v1.0"));
@@ -112,6 +113,7 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, name);
         auto form = namedForm();
+        QVERIFY(form);
         auto* widget = form->findChild<QWidget*>(control);
         QVERIFY2(widget, qPrintable(control));
         QAccessibleInterface* iface = accessible(widget);
@@ -124,6 +126,7 @@ private slots:
     void everythingShownIsNamedInFull()
     {
         auto form = namedForm();
+        QVERIFY(form);
         for (int page = 0; page < form->PageControl1->count(); ++page) {
             form->PageControl1->setCurrentIndex(page);
             QList<QAccessibleInterface*> shown;
@@ -147,6 +150,7 @@ private slots:
     void tabsAreSpelledInFull()
     {
         auto form = namedForm();
+        QVERIFY(form);
         QAccessibleInterface* bar = accessible(form->PageControl1->tabBar());
         QStringList names;
         for (int i = 0; i < bar->childCount(); ++i)
@@ -184,6 +188,7 @@ private slots:
     void calendarDaysAreFullDates()
     {
         auto form = namedForm();
+        QVERIFY(form);
         auto* calendar = form->findChild<QCalendarWidget*>();
         auto* view = calendar->findChild<QTableView*>("qt_calendar_calendarview");
         QVERIFY(calendar && view);
@@ -219,6 +224,7 @@ private slots:
     void focusedDayIsReadAsItsDate()
     {
         auto form = namedForm();
+        QVERIFY(form);
         auto* calendar = form->findChild<QCalendarWidget*>();
         auto* view = calendar->findChild<QTableView*>("qt_calendar_calendarview");
         form->PageControl1->setCurrentWidget(form->TabSheet5);
@@ -245,10 +251,13 @@ private slots:
     void newResultRenamesItsLabel()
     {
         auto form = namedForm();
+        QVERIFY(form);
         form->PageControl1->setCurrentWidget(form->TabSheet2);
         form->Szerokosc->setText(QStringLiteral("3"));
         form->Wysokosc->setText(QStringLiteral("4"));
-        const auto boxes = runAndCloseBoxes([&] { form->Button5->click(); });
+        const ShownBoxes shown = runAndCloseBoxes([&] { form->Button5->click(); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QVERIFY(boxes.isEmpty());
         QCOMPARE(accessible(form->Label9)->text(QAccessible::Name), QStringLiteral("3,00"));
         QCOMPARE(accessible(form->Label10)->text(QAccessible::Name), QStringLiteral("4,00"));
@@ -257,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ScreenReader)
+ZETRIX_UI_TEST_MAIN(tst_ScreenReader)
 #include "tst_screen_reader.moc"

@@ -393,10 +393,12 @@ private slots:
     {
         QVERIFY(!siteAddress.isEmpty());
         ShownForm form;
-        const QList<SeenBox> boxes = runAndCloseBoxes([&] {
+        const ShownBoxes shown = runAndCloseBoxes([&] {
             form->Button15->click();
             form->Button12->click();
         });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QCOMPARE(boxes.size(), 2);
         for (const SeenBox& box : boxes) {
             QCOMPARE(box.text.count(siteAddress), 1);
@@ -458,13 +460,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), button);
 
         bool shownWhileBoxUp = true;
-        const QList<SeenBox> boxes = runAndCloseBoxes(
+        const ShownBoxes shown = runAndCloseBoxes(
             [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); },
             [&](QWidget* box) {
                 QCoreApplication::processEvents();
                 shownWhileBoxUp = shownWhileBoxUp && form->isVisible();
                 QTest::keyClick(box, Qt::Key_Escape);
             });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QStringList texts;
         for (const SeenBox& box : boxes)
             texts << box.text;
@@ -492,8 +496,9 @@ private slots:
         QFETCH(bool, ends);
         ShownForm form;
         auto* target = form->GroupBox9->findChild<QPushButton*>(button);
-        const QList<SeenBox> boxes =
-            runAndCloseBoxes([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        const ShownBoxes shown = runAndCloseBoxes([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QStringList texts;
         for (const SeenBox& box : boxes)
             texts << box.text;
