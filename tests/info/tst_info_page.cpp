@@ -12,24 +12,12 @@
 #include <QTest>
 #include <QTextCharFormat>
 
+#include "info_texts.h"
 #include "month_calendar.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
 namespace {
-
-const QString aboutText = QStringLiteral(
-    "Zetrix v1.0 – szkolny kalkulator. Oblicza działania arytmetyczne na dwóch liczbach, obwód prostokąta, "
-    "pole prostokąta, trójkąta i równoległoboku oraz objętość prostopadłościanu.");
-
-// The build's site address setting, as the two messages must show it.
-const QString siteAddress = QStringLiteral(ZETRIX_SITE_ADDRESS);
-
-const QString farewellText =
-    QStringLiteral("Jeżeli jeszcze tego nie zrobiłes zarejestruj się na " ZETRIX_SITE_ADDRESS " :P Miłego dnia życzę!");
-
-const QString websiteNote = QStringLiteral(
-    "Wpisz w przeglądarce internetowej adres " ZETRIX_SITE_ADDRESS " , zarejestruj się i korzystaj z naszej strony :)");
 
 // The shown main window, known as Form1 while the test runs, so that
 // CloseMainWindow acts on it.
@@ -391,7 +379,7 @@ private slots:
     // setting's, once each and with exactly one space on either side.
     void siteAddressInBothMessages()
     {
-        QVERIFY(!siteAddress.isEmpty());
+        QVERIFY(!infoTexts::siteAddress.isEmpty());
         ShownForm form;
         const ShownBoxes shown = runAndCloseBoxes([&] {
             form->Button15->click();
@@ -401,13 +389,13 @@ private slots:
         const QList<SeenBox>& boxes = shown.boxes;
         QCOMPARE(boxes.size(), 2);
         for (const SeenBox& box : boxes) {
-            QCOMPARE(box.text.count(siteAddress), 1);
-            const qsizetype at = box.text.indexOf(siteAddress);
+            QCOMPARE(box.text.count(infoTexts::siteAddress), 1);
+            const qsizetype at = box.text.indexOf(infoTexts::siteAddress);
             QVERIFY2(at >= 2, qPrintable(box.text));
             QCOMPARE(box.text.mid(at - 2, 2).count(u' '), 1);
-            QCOMPARE(box.text.mid(at + siteAddress.size(), 2).count(u' '), 1);
+            QCOMPARE(box.text.mid(at + infoTexts::siteAddress.size(), 2).count(u' '), 1);
             QCOMPARE(box.text.at(at - 1), u' ');
-            QCOMPARE(box.text.at(at + siteAddress.size()), u' ');
+            QCOMPARE(box.text.at(at + infoTexts::siteAddress.size()), u' ');
         }
     }
 
@@ -439,13 +427,13 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("ends");
         QTest::newRow("1st stop, hidden Odwiedź naszą strone: nothing") << 1 << "Button10" << QStringList{} << false;
-        QTest::newRow("2nd stop, hidden O programie: about") << 2 << "Button11" << QStringList{aboutText} << false;
+        QTest::newRow("2nd stop, hidden O programie: about") << 2 << "Button11" << QStringList{infoTexts::about} << false;
         QTest::newRow("3rd stop, hidden Zakończ: farewell, then the end")
-            << 3 << "Button12" << QStringList{farewellText} << true;
-        QTest::newRow("4th stop, O programie: about") << 4 << "Button13" << QStringList{aboutText} << false;
+            << 3 << "Button12" << QStringList{infoTexts::farewell} << true;
+        QTest::newRow("4th stop, O programie: about") << 4 << "Button13" << QStringList{infoTexts::about} << false;
         QTest::newRow("5th stop, Zakończ: the end at once") << 5 << "Button14" << QStringList{} << true;
         QTest::newRow("6th stop, Odwiedź naszą stronę: website note")
-            << 6 << "Button15" << QStringList{websiteNote} << false;
+            << 6 << "Button15" << QStringList{infoTexts::websiteNote} << false;
     }
 
     void buttonsByTabAndSpace()
@@ -484,9 +472,9 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("ends");
-        QTest::newRow("O programie: about") << "Button13" << QStringList{aboutText} << false;
+        QTest::newRow("O programie: about") << "Button13" << QStringList{infoTexts::about} << false;
         QTest::newRow("Zakończ: the end at once, no box") << "Button14" << QStringList{} << true;
-        QTest::newRow("Odwiedź naszą stronę: website note") << "Button15" << QStringList{websiteNote} << false;
+        QTest::newRow("Odwiedź naszą stronę: website note") << "Button15" << QStringList{infoTexts::websiteNote} << false;
     }
 
     void visibleButtonsByMouse()
