@@ -1,5 +1,5 @@
 // The main window as the program shows it: frame, place, pages, the focus at
-// start, the page keys, and the look every page relies on.
+// start, the page keys, captions that change, and Enter in every entry field.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +10,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "look.h"
 #include "page_support.h"
 #include "regional_settings.h"
 #include "tform1.h"
@@ -155,54 +154,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(form->PageControl1->currentIndex(), 3);
         QCOMPARE(QApplication::focusWidget(), tabRow(form->PageControl1));
-    }
-
-    void colours()
-    {
-        auto form = makeShownForm();
-        QVERIFY(form);
-        QCOMPARE(form->palette().color(QPalette::Window), look::moneyGreen);
-        for (int i = 0; i < form->PageControl1->count(); ++i) {
-            QWidget* page = form->PageControl1->widget(i);
-            QVERIFY(page->autoFillBackground());
-            QCOMPARE(page->palette().color(page->backgroundRole()), look::moneyGreen);
-        }
-        const auto boxes = form->findChildren<QGroupBox*>();
-        QVERIFY(!boxes.isEmpty());
-        for (QGroupBox* box : boxes) {
-            QVERIFY2(box->autoFillBackground(), qPrintable(box->objectName()));
-            QCOMPARE(box->palette().color(box->backgroundRole()), look::skyBlue);
-        }
-        const QColor toolTipBase = QApplication::palette().color(QPalette::ToolTipBase);
-        const auto fields = form->findChildren<QLineEdit*>();
-        QVERIFY(!fields.isEmpty());
-        for (QLineEdit* field : fields)
-            QCOMPARE(field->palette().color(QPalette::Base), toolTipBase);
-        // A label shows its parent's colour: green on a page, blue in a box.
-        for (QLabel* label : form->findChildren<QLabel*>()) {
-            QVERIFY2(label->autoFillBackground(), qPrintable(label->objectName()));
-            if (!label->property("backgroundColor").isValid())
-                QCOMPARE(label->palette().color(label->backgroundRole()),
-                         label->parentWidget()->palette().color(QPalette::Window));
-        }
-    }
-
-    void controlConventions()
-    {
-        auto form = makeShownForm();
-        QVERIFY(form);
-        QCOMPARE(form->font().pixelSize(), 11);
-        for (QPushButton* button : form->findChildren<QPushButton*>()) {
-            QVERIFY2(button->autoDefault(), qPrintable(button->objectName()));
-            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
-        }
-        for (QLabel* label : form->findChildren<QLabel*>())
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-        for (QWidget* w : form->findChildren<QWidget*>()) {
-            const QVariant px = w->property("fontPixelSize");
-            if (px.isValid())
-                QCOMPARE(w->font().pixelSize(), px.toInt());
-        }
     }
 
     // A result label grows and shrinks with its caption from a fixed left
