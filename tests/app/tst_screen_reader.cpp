@@ -14,9 +14,12 @@
 #include <QTest>
 
 #include "calendar_accessible.h"
+#include "full_spellings.h"
 #include "month_calendar.h"
 #include "tform1.h"
 #include "ui_test_support.h"
+
+using namespace fullSpellings;
 
 namespace {
 
@@ -32,44 +35,6 @@ bool isReadByName(QAccessible::Role role)
     default:
         return false;
     }
-}
-
-// Every word the captions write without its Polish letters, or cut short,
-// with the word a listener must hear.
-constexpr std::pair<const char*, const char*> cutWords[] = {
-    {"Szerokosc", "Szerokość"},
-    {"szerokosc", "szerokość"},
-    {"Wysokosc", "Wysokość"},
-    {"wysokosc", "wysokość"},
-    {"Dlugosc", "Długość"},
-    {"dlugosc", "długość"},
-    {"Objętosc", "Objętość"},
-    {"objętosc", "objętość"},
-    {"Prostopadłoscian", "Prostopadłościan"},
-    {"Szescian", "Sześcian"},
-    {"strone", "stronę"},
-    {"nacisnij", "naciśnij"},
-    {"wcisnij", "wciśnij"},
-    {"Ob", "Obwód"},
-    {"OB", "Objętość"},
-    {"jdn", "jednostka"},
-};
-
-bool hasWord(const QString& text, const QString& word)
-{
-    const QRegularExpression whole(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(word)),
-                                   QRegularExpression::UseUnicodePropertiesOption);
-    return whole.match(text).hasMatch();
-}
-
-// The cut words a name still has.
-QStringList cutWordsIn(const QString& name)
-{
-    QStringList found;
-    for (const auto& [cut, full] : cutWords)
-        if (hasWord(name, QString::fromUtf8(cut)))
-            found << QString::fromUtf8(cut);
-    return found;
 }
 
 // What the window writes and what a screen reader is told of it: each
