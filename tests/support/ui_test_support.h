@@ -24,7 +24,8 @@ class TForm1;
 // function failed, then fails the function if a top-level window is still
 // there. ZETRIX_UI_TEST_MAIN runs the test through UiTestRun, whose override
 // of cleanup() adds those checks; Qt Test calls cleanup() through the
-// test's meta-object, and the call is virtual.
+// test's meta-object, and the call is virtual. A test declares its own
+// cleanup() under "protected slots", where UiTestRun can call it.
 class UiTest : public QObject {
     Q_OBJECT
 
