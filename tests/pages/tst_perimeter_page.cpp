@@ -189,7 +189,8 @@ private slots:
         QFETCH(QString, height);
         QFETCH(QStringList, writes);
         CaptionLog log{form->Label9, form->Label10, form->Label15, form->Label16, form->Label11, form->Label12};
-        calculate(width, height);
+        const ShownBoxes shown = calculate(width, height);
+        QVERIFY2(shown.ok(), shown.fault);
         QCOMPARE(log.entries, writes);
     }
 
