@@ -18,34 +18,6 @@
 #include "tform1.h"
 #include "ui_test_support.h"
 
-namespace {
-
-// Labels as a page's .ui gives them: fixed geometries and a font size
-// property, nothing else.
-struct SmallForm {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QGroupBox* box = new QGroupBox(QStringLiteral("Dodawanie"), window.get());
-    QLabel* inBox = new QLabel(QStringLiteral("Suma:"), box);
-    QLabel* onWindow = new QLabel(QStringLiteral("<i>Wynik</i>"), window.get());
-    QLabel* big = new QLabel(QStringLiteral("OBJĘTOŚĆ:"), window.get());
-    QLabel* empty = new QLabel(window.get());
-
-    SmallForm()
-    {
-        window->resize(400, 300);
-        box->setGeometry(10, 10, 200, 150);
-        inBox->setGeometry(40, 112, 50, 50);
-        onWindow->setGeometry(220, 20, 5, 5);
-        big->setGeometry(220, 60, 10, 10);
-        big->setProperty("fontPixelSize", 32);
-        empty->setGeometry(220, 120, 100, 40);
-        empty->setProperty("fontPixelSize", 19);
-        look::applyLayoutConventions(window.get());
-    }
-};
-
-}  // namespace
-
 class tst_Look : public UiTest {
     Q_OBJECT
 
@@ -192,39 +164,53 @@ private slots:
         QVERIFY2(!checked.isEmpty(), "no control of the kind");
     }
 
-    // Labels fit their caption from their left edge, markup is text, and an
-    // empty caption measures as one space.
-    void labelsFitTheirCaption()
+    // Labels of the window fit their caption from their left edge, in their
+    // own font, whatever it is: markup is text, and an empty caption
+    // measures as one space.
+    void labelsFitTheirCaption_data()
     {
-        SmallForm f;
-        QCOMPARE(f.onWindow->textFormat(), Qt::PlainText);
-        QCOMPARE(f.onWindow->pos(), QPoint(220, 20));
-        QCOMPARE(f.onWindow->size(), f.onWindow->sizeHint());
-        QVERIFY(f.onWindow->width() >= f.onWindow->fontMetrics().horizontalAdvance(QStringLiteral("<i>Wynik</i>")));
-        QCOMPARE(f.inBox->geometry().topLeft(), QPoint(40, 112));
-        QCOMPARE(f.inBox->size(), f.inBox->sizeHint());
-        const QFontMetrics big(look::uiFont(19));
-        QCOMPARE(f.empty->geometry(), QRect(220, 120, big.horizontalAdvance(u' '), big.height()));
-
-        setCaption(f.big, QStringLiteral("m"));
-        QCOMPARE(f.big->pos(), QPoint(220, 60));
-        QCOMPARE(f.big->size(), f.big->sizeHint());
-        const int narrow = f.big->width();
-        setCaption(f.big, QStringLiteral("123 456 792,00"));
-        QCOMPARE(f.big->pos(), QPoint(220, 60));
-        QVERIFY(f.big->width() > narrow);
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QPoint>("topLeft");  // as laid out
+        QTest::newRow("11 px in a box") << "Label2" << QPoint(80, 112);
+        QTest::newRow("19 px") << "Label15" << QPoint(288, 304);
+        QTest::newRow("32 px") << "Label50" << QPoint(240, 320);
     }
 
-    // A later label is drawn over an earlier one where they overlap.
+    void labelsFitTheirCaption()
+    {
+        QFETCH(QString, label);
+        QFETCH(QPoint, topLeft);
+        auto form = makeShownForm();
+        QVERIFY(form);
+        auto* l = form->findChild<QLabel*>(label);
+        QVERIFY(l);
+        setCaption(l, QStringLiteral("m"));
+        QCOMPARE(l->pos(), topLeft);
+        QCOMPARE(l->size(), l->sizeHint());
+        const int narrow = l->width();
+        setCaption(l, QStringLiteral("123 456 792,00"));
+        QCOMPARE(l->pos(), topLeft);
+        QCOMPARE(l->size(), l->sizeHint());
+        QVERIFY(l->width() > narrow);
+        setCaption(l, QStringLiteral("<i>Wynik</i>"));
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(QStringLiteral("<i>Wynik</i>")));
+        setCaption(l, QString());
+        const QFontMetrics metrics(l->font());
+        QCOMPARE(l->geometry(), QRect(topLeft, QSize(metrics.horizontalAdvance(u' '), metrics.height())));
+    }
+
+    // A later label is drawn over an earlier one where they overlap: a long
+    // perimeter runs under the unit after it.
     void laterLabelCoversEarlier()
     {
-        QWidget window;
-        auto* first = new QLabel(QStringLiteral("pierwsza etykieta"), &window);
-        auto* second = new QLabel(QStringLiteral("druga"), &window);
-        first->move(10, 10);
-        second->move(20, 10);
-        look::applyLayoutConventions(&window);
-        QCOMPARE(window.childAt(22, 15), second);
+        auto form = makeShownForm();
+        QVERIFY(form);
+        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        setCaption(form->Label15, QStringLiteral("123 456 792,00"));
+        const QRect overlap = form->Label15->geometry() & form->Label16->geometry();
+        QVERIFY(!overlap.isEmpty());
+        QCOMPARE(form->Label15->parentWidget()->childAt(overlap.center()), form->Label16);
     }
 
     void scaled_data()
