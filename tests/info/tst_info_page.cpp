@@ -113,6 +113,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         ShownForm form;
+        QVERIFY(form.get());
         auto* control = form->TabSheet5->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -130,6 +131,7 @@ private slots:
     void creationOrder()
     {
         ShownForm form;
+        QVERIFY(form.get());
         auto names = [](const QWidget* parent) {
             QStringList list;
             for (auto* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -161,6 +163,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, hidden);
         ShownForm form;
+        QVERIFY(form.get());
         auto* button = form->GroupBox9->findChild<QPushButton*>(name);
         const QRect seen = button->visibleRegion().boundingRect();
         QCOMPARE(seen, hidden ? QRect(0, 0, button->width(), 1) : button->rect());
@@ -199,6 +202,7 @@ private slots:
         QFETCH(QPoint, position);
         QFETCH(QString, text);
         ShownForm form;
+        QVERIFY(form.get());
         auto* label = form->PageControl2->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->parentWidget()->objectName(), sheet);
@@ -225,6 +229,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QStringList, labels);
         ShownForm form;
+        QVERIFY(form.get());
         QCOMPARE(form->PageControl2->count(), 4);
         QCOMPARE(form->PageControl2->currentWidget(), form->TabSheet6);
         QTabBar* tabs = form->PageControl2->tabBar();
@@ -264,6 +269,7 @@ private slots:
         DefaultLocale user(QStringLiteral("pl_PL"));  // the today line's date format
         FakedToday faked(today);
         ShownForm form;
+        QVERIFY(form.get());
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
         QCOMPARE(calendar->selectedDate(), QDate(2009, 1, 11));
         QCOMPARE(calendar->monthShown(), 1);
@@ -287,6 +293,7 @@ private slots:
         QFETCH(bool, inView);
         FakedToday faked(today);
         ShownForm form;
+        QVERIFY(form.get());
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
         const QImage picture = calendar->grab().toImage();
         const QRect cell = inView ? cellOfDay(calendar, today.day()) : QRect();
@@ -317,6 +324,7 @@ private slots:
         DefaultLocale user(locale);
         FakedToday faked(QDate(2026, 12, 20));
         ShownForm form;
+        QVERIFY(form.get());
         QCOMPARE(form->MonthCalendar1->calendar()->firstDayOfWeek(), firstDay);
         QCOMPARE(form->MonthCalendar1->todayText(), todayLine);
     }
@@ -324,6 +332,7 @@ private slots:
     void calendarSettings()
     {
         ShownForm form;
+        QVERIFY(form.get());
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
         QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
         QCOMPARE(calendar->selectionMode(), QCalendarWidget::SingleSelection);
@@ -338,6 +347,7 @@ private slots:
     void calendarFitsItsPlace()
     {
         ShownForm form;
+        QVERIFY(form.get());
         MonthCalendar* place = form->MonthCalendar1;
         QCalendarWidget* calendar = place->calendar();
         QTableView* view = calendarView(calendar);
@@ -358,6 +368,7 @@ private slots:
     {
         FakedToday faked(QDate(2026, 12, 20));
         ShownForm form;
+        QVERIFY(form.get());
         auto* line = form->MonthCalendar1->findChild<QWidget*>(QStringLiteral("TodayLine"));
         QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(20, line->height() / 2));
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
@@ -369,6 +380,7 @@ private slots:
     void calendarIsNoTabStop()
     {
         ShownForm form;
+        QVERIFY(form.get());
         QList<QWidget*> parts = form->MonthCalendar1->findChildren<QWidget*>();
         parts << form->MonthCalendar1;
         for (QWidget* part : parts)
@@ -381,6 +393,7 @@ private slots:
     {
         QVERIFY(!infoTexts::siteAddress.isEmpty());
         ShownForm form;
+        QVERIFY(form.get());
         const ShownBoxes shown = runAndCloseBoxes([&] {
             form->Button15->click();
             form->Button12->click();
@@ -404,6 +417,7 @@ private slots:
     void tabOrder()
     {
         ShownForm form;
+        QVERIFY(form.get());
         form->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
         const QList<QWidget*> stops{form->Button10, form->Button11, form->Button12, form->Button13,
                                     form->Button14, form->Button15, form->PageControl2->tabBar()};
@@ -443,6 +457,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(bool, ends);
         ShownForm form;
+        QVERIFY(form.get());
         form->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
         pressTab(stop);
         QCOMPARE(QApplication::focusWidget()->objectName(), button);
@@ -483,6 +498,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(bool, ends);
         ShownForm form;
+        QVERIFY(form.get());
         auto* target = form->GroupBox9->findChild<QPushButton*>(button);
         const ShownBoxes shown = runAndCloseBoxes([target] { QTest::mouseClick(target, Qt::LeftButton); });
         QVERIFY2(shown.ok(), shown.fault);
@@ -499,6 +515,7 @@ private slots:
     void ctrlTabFromTheHelpTabsSwitchesMainPages()
     {
         ShownForm form;
+        QVERIFY(form.get());
         QTabBar* helpTabs = form->PageControl2->tabBar();
         helpTabs->setFocus(Qt::TabFocusReason);
         QTest::keyClick(helpTabs, Qt::Key_Tab, Qt::ControlModifier);

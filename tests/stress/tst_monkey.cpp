@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -138,9 +139,12 @@ public:
 
     TForm1* form() const { return form_.get(); }
 
-    void build()
+    // False when the window did not become active.
+    bool build()
     {
         form_ = makeShownForm();
+        if (!form_)
+            return false;
         Form1 = form_.get();
         TForm1* f = form_.get();
         fields_ = {f->Skladnik1, f->Skladnik2, f->Odjemna, f->Odjemnik, f->Czynnik1, f->Czynnik2, f->Dzielna,
@@ -179,6 +183,7 @@ public:
                     if (on)
                         chosen(radio);
                 });
+        return true;
     }
 
     void destroy()
@@ -832,10 +837,12 @@ private slots:
         Random random{std::mt19937_64(seed)};
         QStringList faults;
         messageFaults = &faults;
+        // Also when the function returns at a failure: faults goes with it.
+        const auto forget = qScopeGuard([] { messageFaults = nullptr; });
         BoxCloser closer(BoxCloser::asAUserWould(seed ^ 0x5eed));
         closer.closePopups(true);
         Session session(random, faults);
-        session.build();
+        QVERIFY2(session.build(), "the main window did not become active");
 
         std::deque<QString> recent;
         int windows = 1;
@@ -893,7 +900,7 @@ private slots:
 
             if (session.closing()) {
                 session.destroy();
-                session.build();
+                QVERIFY2(session.build(), "the main window did not become active");
                 ++windows;
             }
         }
