@@ -91,9 +91,9 @@ private slots:
         form = makeShownForm();
         QVERIFY(form);
         QCOMPARE(form->logicalDpiY(), dpi);
-        if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
-            QSKIP("fonts-wine is not installed: the layout's heights are those of MS Sans Serif");
         if (dpi != 96) {
+            if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
+                QSKIP("fonts-wine is not installed: the layout's heights are those of MS Sans Serif");
             // The window font grows by the density first.
             QCOMPARE(form->font().pixelSize(), times(11, dpi, 96));
             measured = QFontMetrics(form->font()).height();
