@@ -6,6 +6,7 @@
 #include <map>
 
 #include "display_check.h"
+#include "ui_test_support.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ QProcess* runProgram(const QStringList& set)
 
 }  // namespace
 
-class tst_NoDisplay : public QObject {
+class tst_NoDisplay : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_NoDisplay)
+ZETRIX_UI_TEST_MAIN(tst_NoDisplay)
 #include "tst_no_display.moc"
