@@ -115,7 +115,7 @@ class OrcaSession:
             f.write(ORCA_SETTINGS)
         with open(os.path.join(self._folder("data/orca"), "orca-customizations.py"), "w") as f:
             f.write(ORCA_CUSTOMIZATIONS)
-        self._spawn(self._alone() + ["orca", "--debug-file=" + self.debug_file], "orca")
+        self._spawn(["orca", "--debug-file=" + self.debug_file], "orca", self._alone())
         self.wait_for_speech(r"Czytnik ekranowy jest włączony", timeout=60)
         self.mark()
 
@@ -203,6 +203,23 @@ class OrcaSession:
             raise SessionError("not heard within %d s: %r; heard since: %r"
                                % (timeout, pattern, self.spoken_since_mark())) from None
 
+    def diagnosis(self):
+        """Whether each process still runs, and the end of its log."""
+        lines = ["session folder: " + self.root]
+        for process in self.processes:
+            state = "running" if process.poll() is None else "ended with %s" % process.returncode
+            lines.append("%s: %s" % (" ".join(process.args[:3]), state))
+        for name in ("orca.log", "program.log", "speech-dispatcher.log"):
+            try:
+                with open(os.path.join(self.root, name), errors="replace") as f:
+                    tail = f.readlines()[-8:]
+            except FileNotFoundError:
+                continue
+            lines.append("-- end of %s:" % name)
+            lines.extend(line.rstrip() for line in tail)
+        lines.append("-- last utterances: %r" % self.utterances()[-6:])
+        return "\n".join(lines)
+
     # -- helpers -----------------------------------------------------------
 
     def _folder(self, name):
@@ -215,16 +232,16 @@ class OrcaSession:
         env.update(extra or {})
         return env
 
-    @staticmethod
-    def _alone():
-        """Orca will not start beside another Orca of the same user (and
-        would stop a user's own screen reader to replace it): in a process
-        namespace of its own it sees none."""
-        alone = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
-        if os.geteuid() != 0:
-            alone[1:1] = ["--user", "--map-root-user"]
-        works = subprocess.run(alone + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return alone if works.returncode == 0 else []
+    def _alone(self):
+        """Orca will not start beside another Orca of the same user, which it
+        looks for with pgrep (and would stop a user's own screen reader to
+        replace it): the session's Orca is given a pgrep that finds none."""
+        shims = self._folder("bin")
+        pgrep = os.path.join(shims, "pgrep")
+        with open(pgrep, "w") as f:
+            f.write("#!/bin/sh\n# This session's Orca is the only one.\nexit 1\n")
+        os.chmod(pgrep, 0o755)
+        return {"PATH": shims + os.pathsep + self.env["PATH"]}
 
     def _spawn(self, command, name, extra_env=None):
         log = open(os.path.join(self.root, name + ".log"), "wb")

@@ -55,7 +55,9 @@ class ListeningTest(unittest.TestCase):
         try:
             return self.session.wait_for_speech(pattern, timeout)
         except SessionError as error:
-            self.fail(str(error))
+            # The session's folder is kept for a look at what went wrong.
+            self.session.keep = True
+            self.fail("%s\n%s" % (error, self.session.diagnosis()))
 
     def press(self, key, then):
         """Presses the key and waits for what it must make Orca say."""
