@@ -12,15 +12,15 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "accessibility.h"
-#include "display_check.h"
 #include "look.h"
 #include "numeric.h"
+#include "platform_start.h"
 #include "program_icon.h"
 #include "regional_settings.h"
 #include "tform1.h"
@@ -140,14 +140,13 @@ QString startFailureText(const QString& className, const QString& module, quint3
 
 int runProgram(int argc, char* argv[])
 {
-    // Qt would abort, with a core dump, where no display can be opened.
-    if (const auto problem = displayProblem(systemDisplayProbes())) {
-        std::fprintf(stderr, "zetrix: %s\n", problem->c_str());
-        return 1;
-    }
     // The program reads no arguments: Qt is given the program's name alone.
     int qtArgc = argc > 0 ? 1 : 0;
+    // Where no platform starts, the watch ends the program with one line
+    // instead of Qt's abort.
+    std::optional<PlatformStartWatch> watch(std::in_place);
     QApplication app(qtArgc, argv);
+    watch.reset();
     prepareApplication();
     setProgramIcon();
 
