@@ -12,8 +12,6 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "calendar_accessible.h"
-
 namespace {
 
 // Marks a label whose name follows its caption.
@@ -38,14 +36,12 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     if (!widget)
         return nullptr;
     // A plain QWidget window would be a "filler" to the screen reader.
-    if (className == QLatin1String("TForm1"))
+    if (className == QLatin1String("MainFrame"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("QWidget") && qobject_cast<QStackedWidget*>(widget->parentWidget())
         && qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()))
         return new QAccessibleWidget(widget, QAccessible::Pane);
-    if (widget->objectName() == QLatin1String("TodayLine"))
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
-    return calendarDaysAccessible(className, object);
+    return nullptr;
 }
 
 struct Pairing {

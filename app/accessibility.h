@@ -4,9 +4,9 @@ class QString;
 class QWidget;
 
 // Gives screen readers the roles Qt would not: the main window is a frame,
-// each page of a page control a panel, the calendar's days full dates and
-// its today line a text. Call once after the QApplication is made and before
-// any window is built (Qt keeps the first interface it makes for a widget).
+// each page of a page control a panel. Call once after the QApplication is
+// made and before any window is built (Qt keeps the first interface it makes
+// for a widget); a page part installs its own controls' roles the same way.
 void installScreenReaderRoles();
 
 // The text as speech should read it: the words that the captions write

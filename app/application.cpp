@@ -23,7 +23,7 @@
 #include "platform_start.h"
 #include "program_icon.h"
 #include "regional_settings.h"
-#include "tform1.h"
+#include "main_frame.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ QString startFailureText(const QString& className, const QString& module, quint3
         .arg(className, module, QStringLiteral("%1").arg(offset, 8, 16, QChar(u'0')).toUpper(), message, stop);
 }
 
-int runProgram(int argc, char* argv[])
+int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildMainWindow)
 {
     // The program reads no arguments: Qt is given the program's name alone.
     int qtArgc = argc > 0 ? 1 : 0;
@@ -151,7 +151,7 @@ int runProgram(int argc, char* argv[])
     setProgramIcon();
 
     try {
-        Form1 = new TForm1;
+        Form1 = buildMainWindow();
     } catch (const std::exception& failure) {
         showStartFailureBox(failure);
         return 1;

@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -48,6 +49,20 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setPalette(palette);
 }
 
+QList<QByteArray>& systemTextColourClasses()
+{
+    static QList<QByteArray> classes;
+    return classes;
+}
+
+bool inSystemTextColours(const QWidget* widget)
+{
+    for (const QByteArray& name : std::as_const(systemTextColourClasses()))
+        if (widget->inherits(name.constData()))
+            return true;
+    return false;
+}
+
 double luminance(const QColor& colour)
 {
     auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
@@ -68,6 +83,12 @@ QColor readableOn(const QColor& background, const QColor& preferred)
         return preferred;
     const QColor black(Qt::black), white(Qt::white);
     return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+}
+
+void keepSystemTextColours(const char* className)
+{
+    if (!systemTextColourClasses().contains(className))
+        systemTextColourClasses().append(className);
 }
 
 bool loadFonts()
@@ -129,9 +150,8 @@ void applyLayoutConventions(QWidget* window)
                 pages->widget(i)->setAutoFillBackground(true);
         }
         // Tabs are drawn by the system, in its colours; the strip beside them
-        // shows the parent's colour. The calendar is the system's too.
-        if (qobject_cast<QTabBar*>(widget) || widget->inherits("QCalendarWidget")
-            || widget->inherits("MonthCalendar")) {
+        // shows the parent's colour. So are the classes a page registered.
+        if (qobject_cast<QTabBar*>(widget) || inSystemTextColours(widget)) {
             if (qobject_cast<QTabBar*>(widget)) {
                 fillWith(widget, QPalette::Window, system.color(QPalette::Window));
                 fillWith(widget, QPalette::Button, system.color(QPalette::Button));

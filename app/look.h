@@ -29,6 +29,11 @@ double contrastRatio(const QColor& a, const QColor& b);
 // the window's light colours.
 QColor readableOn(const QColor& background, const QColor& preferred);
 
+// The texts of the class named, and of what it holds, keep the system's
+// colours, as the tab rows' do: for a control that draws its own background
+// in the system's colours. A page calls it before its controls are built.
+void keepSystemTextColours(const char* className);
+
 // Loads the MS Sans Serif file; false when it is missing (the fallbacks serve).
 bool loadFonts();
 
@@ -42,7 +47,8 @@ QFont uiFont(int px);
 // "backgroundColor" property, money green pages, filled sky blue group boxes,
 // texts on those fixed colours readable whatever the desktop's palette (the
 // system's colours where they are, as under the default palette), the tab
-// rows and the calendar in the system's colours throughout,
+// rows and the classes given to keepSystemTextColours() in the system's
+// colours throughout,
 // entry fields on the tool-tip base colour and without a length limit, opaque plain-text labels sized to
 // their captions, and buttons that Enter presses when focused but that are
 // never a default button.
