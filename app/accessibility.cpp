@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <vector>
+
 namespace {
 
 // Marks a label whose name follows its caption.
@@ -44,37 +46,18 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
-struct Pairing {
-    const char* control;
-    const char* caption;  // the label whose text names or describes the control
-};
+// The pairings the pages registered.
+std::vector<CaptionPairing>& entryFields()
+{
+    static std::vector<CaptionPairing> pairings;
+    return pairings;
+}
 
-// Without a name of its own Qt would call a field after its group box, and
-// both fields of a box would sound alike.
-constexpr Pairing entryFields[] = {
-    {"Skladnik1", "Label21"},        {"Skladnik2", "Label22"},
-    {"Odjemna", "Label23"},          {"Odjemnik", "Label24"},
-    {"Czynnik1", "Label29"},         {"Czynnik2", "Label30"},
-    {"Dzielna", "Label31"},          {"Dzielnik", "Label32"},
-    {"Szerokosc", "Label33"},        {"Wysokosc", "Label34"},
-    {"Bok1", "Label19"},             {"Bok2", "Label20"},
-    {"podstawatrojkata", "Label25"}, {"wysokosctrojkata", "Label26"},
-    {"podstawarowniaka", "Label35"}, {"wysokoscrowniaka", "Label36"},
-    {"szer", "Label46"},             {"dlu", "Label47"},
-    {"wyso", "Label48"},
-};
-
-// Labels whose caption is a value the handlers write: results, the echoes of
-// the perimeter's sides, and the units after them. A unit label is described
-// by the caption of the quantity it follows.
-constexpr Pairing valueLabels[] = {
-    {"Label2", "Label1"},   {"Label4", "Label3"},   {"Label6", "Label5"},   {"Label8", "Label7"},
-    {"Label9", "Label33"},  {"Label12", "Label33"}, {"Label10", "Label34"}, {"Label11", "Label34"},
-    {"Label15", "Label14"}, {"Label16", "Label14"},
-    {"Label18", "Label17"}, {"Label40", "Label17"}, {"Label28", "Label27"}, {"Label41", "Label27"},
-    {"Label38", "Label37"}, {"Label42", "Label37"},
-    {"Label50", "Label49"}, {"Label51", "Label49"},
-};
+std::vector<CaptionPairing>& valueLabels()
+{
+    static std::vector<CaptionPairing> pairings;
+    return pairings;
+}
 
 QString withoutColon(const QString& caption)
 {
@@ -114,6 +97,12 @@ Control* named(QWidget* window, const char* name)
 
 }  // namespace
 
+void addScreenReaderCaptions(std::initializer_list<CaptionPairing> fields, std::initializer_list<CaptionPairing> values)
+{
+    entryFields().insert(entryFields().end(), fields);
+    valueLabels().insert(valueLabels().end(), values);
+}
+
 void installScreenReaderRoles()
 {
     static const bool installed = (QAccessible::installFactory(roleFactory), true);
@@ -152,7 +141,7 @@ void nameControlsForScreenReaders(QWidget* window)
         if (!caption.isEmpty() && control->accessibleName().isEmpty() && spelledInFull(caption) != caption)
             control->setAccessibleName(spelledInFull(caption));
     }
-    for (const Pairing& pairing : entryFields) {
+    for (const CaptionPairing& pairing : entryFields()) {
         auto* field = named<QLineEdit>(window, pairing.control);
         auto* caption = named<QLabel>(window, pairing.caption);
         if (!field || !caption)
@@ -163,7 +152,7 @@ void nameControlsForScreenReaders(QWidget* window)
         // changes.
         caption->setBuddy(field);
     }
-    for (const Pairing& pairing : valueLabels) {
+    for (const CaptionPairing& pairing : valueLabels()) {
         auto* value = named<QLabel>(window, pairing.control);
         auto* caption = named<QLabel>(window, pairing.caption);
         if (!value || !caption)

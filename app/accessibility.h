@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class QString;
 class QWidget;
 
@@ -13,6 +15,19 @@ void installScreenReaderRoles();
 // without their Polish letters, or cut short, spelled in full ("Szerokosc:"
 // becomes "Szerokość:", "jdn" "jednostka"). Other text is returned as it is.
 QString spelledInFull(const QString& text);
+
+// A control and the label whose caption names or describes it, by their
+// layout names.
+struct CaptionPairing {
+    const char* control;
+    const char* caption;
+};
+
+// A page's entry fields, each with the caption above it, and its value
+// labels (results, echoes, units), each with the caption of its row. A page
+// part registers its own, once, before the window is named.
+void addScreenReaderCaptions(std::initializer_list<CaptionPairing> entryFields,
+                             std::initializer_list<CaptionPairing> valueLabels);
 
 // Names the window's controls for screen readers, once the window is built.
 // An entry field is named after the caption above it ("Składnik pierwszy");

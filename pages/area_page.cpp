@@ -4,6 +4,7 @@
 // the window and took part in no calculation, so its place stays empty.
 #include "area_page.h"
 
+#include "accessibility.h"
 #include "click_handlers.h"
 #include "length_units.h"
 #include "numeric.h"
@@ -11,6 +12,14 @@
 
 void AreaPage::setupAreaPage(QWidget* sheet)
 {
+    static const bool named =
+        (addScreenReaderCaptions({{"Bok1", "Label19"}, {"Bok2", "Label20"},
+                                  {"podstawatrojkata", "Label25"}, {"wysokosctrojkata", "Label26"},
+                                  {"podstawarowniaka", "Label35"}, {"wysokoscrowniaka", "Label36"}},
+                                 {{"Label18", "Label17"}, {"Label40", "Label17"}, {"Label28", "Label27"},
+                                  {"Label41", "Label27"}, {"Label38", "Label37"}, {"Label42", "Label37"}}),
+         true);
+    Q_UNUSED(named);
     setupUi(sheet);
     onClick(Button6, this, &AreaPage::Button6Click);
     onClick(Button7, this, &AreaPage::Button7Click);

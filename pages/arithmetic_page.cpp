@@ -3,12 +3,23 @@
 // failure in the first field leaves the second unread.
 #include "arithmetic_page.h"
 
+#include "accessibility.h"
 #include "click_handlers.h"
 #include "numeric.h"
 #include "page_support.h"
 
 void ArithmeticPage::setupArithmeticPage(QWidget* sheet)
 {
+    // Without a name of its own Qt would call a field after its group box,
+    // and both fields of a box would sound alike.
+    static const bool named = (addScreenReaderCaptions({{"Skladnik1", "Label21"}, {"Skladnik2", "Label22"},
+                                                        {"Odjemna", "Label23"}, {"Odjemnik", "Label24"},
+                                                        {"Czynnik1", "Label29"}, {"Czynnik2", "Label30"},
+                                                        {"Dzielna", "Label31"}, {"Dzielnik", "Label32"}},
+                                                       {{"Label2", "Label1"}, {"Label4", "Label3"},
+                                                        {"Label6", "Label5"}, {"Label8", "Label7"}}),
+                               true);
+    Q_UNUSED(named);
     setupUi(sheet);
     onClick(Button1, this, &ArithmeticPage::Button1Click);
     onClick(Button2, this, &ArithmeticPage::Button2Click);

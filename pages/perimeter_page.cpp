@@ -3,6 +3,7 @@
 // sum that overflows still leaves the new sides on show.
 #include "perimeter_page.h"
 
+#include "accessibility.h"
 #include "click_handlers.h"
 #include "length_units.h"
 #include "numeric.h"
@@ -10,6 +11,14 @@
 
 void PerimeterPage::setupPerimeterPage(QWidget* sheet)
 {
+    // The echoes of the sides and the units after them are described by the
+    // caption of the side they follow.
+    static const bool named = (addScreenReaderCaptions({{"Szerokosc", "Label33"}, {"Wysokosc", "Label34"}},
+                                                       {{"Label9", "Label33"}, {"Label12", "Label33"},
+                                                        {"Label10", "Label34"}, {"Label11", "Label34"},
+                                                        {"Label15", "Label14"}, {"Label16", "Label14"}}),
+                               true);
+    Q_UNUSED(named);
     setupUi(sheet);
     onClick(Button5, this, &PerimeterPage::Button5Click);
     onChosen(RadioButton1, this, &PerimeterPage::RadioButton1Click);

@@ -2,6 +2,7 @@
 // group for the unit label before the raised "3".
 #include "volume_page.h"
 
+#include "accessibility.h"
 #include "click_handlers.h"
 #include "length_units.h"
 #include "numeric.h"
@@ -9,6 +10,10 @@
 
 void VolumePage::setupVolumePage(QWidget* sheet)
 {
+    static const bool named = (addScreenReaderCaptions({{"szer", "Label46"}, {"dlu", "Label47"}, {"wyso", "Label48"}},
+                                                       {{"Label50", "Label49"}, {"Label51", "Label49"}}),
+                               true);
+    Q_UNUSED(named);
     setupUi(sheet);
     onClick(Button9, this, &VolumePage::Button9Click);
     onChosen(RadioButton11, this, &VolumePage::RadioButton11Click);
