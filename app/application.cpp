@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <cxxabi.h>
@@ -77,9 +76,9 @@ void prepareApplication()
     // mean the default). A desktop's icon theme is still searched.
     if (QIcon::themeName() == QIcon::fallbackThemeName())
         QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     installScreenReaderRoles();
     look::loadFonts();
+    look::installLook();
     loadQtTranslation(regionalSettings::userLocaleName("LC_MESSAGES"));
     regionalSettings::watchApplication();
     regionalSettings::reread();

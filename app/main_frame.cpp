@@ -2,7 +2,6 @@
 
 #include <QScreen>
 
-#include "look.h"
 #include "page_keys.h"
 
 MainFrame* Form1 = nullptr;
@@ -10,7 +9,7 @@ MainFrame* Form1 = nullptr;
 MainFrame::MainFrame(QWidget* parent)
     // A title bar with a close button only, and a taskbar entry (a Qt::Tool
     // window may lose it).
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : look::Window(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     Ui::MainFrame::setupUi(this);
 }

@@ -7,9 +7,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "look.h"
 #include "ui_main_frame.h"
 
-class MainFrame : public QWidget, public Ui::MainFrame {
+class MainFrame : public look::Window, public Ui::MainFrame {
     Q_OBJECT
 
 public:

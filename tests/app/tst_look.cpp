@@ -22,7 +22,7 @@ namespace {
 // A form as a page's .ui gives it: fixed geometries and the two dynamic
 // properties, nothing else.
 struct SmallForm {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    std::unique_ptr<QWidget> window = std::make_unique<look::Window>();
     QGroupBox* box = new QGroupBox(QStringLiteral("Dodawanie"), window.get());
     QLabel* inBox = new QLabel(QStringLiteral("Suma:"), box);
     QLabel* onWindow = new QLabel(QStringLiteral("<i>Wynik</i>"), window.get());
@@ -104,7 +104,7 @@ private slots:
         QFETCH(int, width);
         if (!QFileInfo::exists(QString::fromLatin1(look::msSansSerifFile)))
             QSKIP("fonts-wine is not installed");
-        QWidget window;
+        look::Window window;
         auto* label = new QLabel(caption, &window);
         label->move(7, 9);
         look::applyLayoutConventions(&window);
@@ -158,7 +158,7 @@ private slots:
     // A later label is drawn over an earlier one where they overlap.
     void laterLabelCoversEarlier()
     {
-        QWidget window;
+        look::Window window;
         auto* first = new QLabel(QStringLiteral("pierwsza etykieta"), &window);
         auto* second = new QLabel(QStringLiteral("druga"), &window);
         first->move(10, 10);
