@@ -2,6 +2,11 @@
 // day by its full date in the calendar's language ("niedziela, 11 stycznia
 // 2009"), each day-name cell by the day's full name, instead of Qt's bare
 // day numbers under column numbers; and the today line is a text.
+//
+// Qt gives the grid no view or model of the program's own, so this reads
+// Qt's private layout of QCalendarWidget: the view's object name, the model's
+// header row and column, the week the first row shows, and Qt's numbering of
+// a table's children. tests/info/tst_calendar_internals.cpp names each.
 #pragma once
 
 class QAccessibleInterface;
