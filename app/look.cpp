@@ -145,8 +145,13 @@ public:
 private:
     static void followConventions(QWidget* widget)
     {
-        if (widget->isWindow())
+        if (widget->isWindow()) {
             widget->setAutoFillBackground(true);
+            // Set on the window, its class's font reaches every control in
+            // it, also those for whose class the desktop names a font of
+            // its own (a tool button's, a view's).
+            widget->setFont(QApplication::font(widget));
+        }
         const QVariant px = widget->property(fontPixelSizeProperty);
         if (px.isValid())
             widget->setFont(uiFont(px.toInt()));
