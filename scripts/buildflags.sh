@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that configure a build. export_debian_buildflags
 # [ARCH] exports CFLAGS, CXXFLAGS and LDFLAGS with the hardening Debian builds
 # its own packages with, as dpkg-buildflags gives it for the Debian
@@ -10,6 +11,7 @@
 # out. It also sets the array debian_cmake_flags to the same flags as CMake
 # options, for a folder that was configured before with others.
 # Without dpkg-buildflags (dpkg-dev) nothing is exported, and it says so.
+# shellcheck disable=SC2120 # the architecture is optional
 export_debian_buildflags() {
   debian_cmake_flags=()
   if ! command -v dpkg-buildflags >/dev/null; then
@@ -25,6 +27,7 @@ export_debian_buildflags() {
   CXXFLAGS="$(flags CXXFLAGS) $cppflags"
   LDFLAGS=$(flags LDFLAGS)
   export CFLAGS CXXFLAGS LDFLAGS
+  # shellcheck disable=SC2034 # read by the scripts that source this
   debian_cmake_flags=(-DCMAKE_C_FLAGS="$CFLAGS" -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
                       -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS")
 }
