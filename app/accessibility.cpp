@@ -3,16 +3,22 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <vector>
+
+#include "announcer.h"
+#include "page_control_accessible.h"
 
 namespace {
 
@@ -32,6 +38,114 @@ constexpr std::pair<const char16_t*, const char16_t*> fullSpellings[] = {
     {u"OB", u"Objętość"},         {u"jdn", u"jednostka"},
 };
 
+// Marks a unit label, whose name is its unit in words, and names the label
+// that raises the unit to a power.
+constexpr const char* unitLabelProperty = "zetrixUnitLabel";
+constexpr const char* powerLabelProperty = "zetrixPowerLabel";
+// Marks a result label, and names the labels of its row: the caption, and
+// the unit where the row has one.
+constexpr const char* resultCaptionProperty = "zetrixResultCaption";
+constexpr const char* resultUnitProperty = "zetrixResultUnit";
+// The caption a unit group is announced by.
+constexpr const char* groupCaptionProperty = "zetrixGroupCaption";
+
+// The caption of a unit group, read where focus enters the group. It is not
+// among the window's children, only the target of the buttons' "labelled by".
+class GroupCaption : public QAccessibleInterface {
+public:
+    GroupCaption(QWidget* button, QString caption) : button_(button), caption_(std::move(caption)) {}
+
+    bool isValid() const override { return button_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return button_ ? button_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return button_ ? QAccessible::queryAccessibleInterface(button_->parentWidget()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? caption_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !button_ || !button_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<QWidget> button_;
+    QString caption_;
+};
+
+// A radio button of a unit group, as Qt would present it, but labelled by its
+// group's caption instead of the group box around the whole page; a radio
+// button of no such group is read as Qt reads it.
+class UnitChoice : public QAccessibleWidget {
+public:
+    explicit UnitChoice(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+    ~UnitChoice() override
+    {
+        if (caption_)
+            QAccessible::deleteAccessibleInterface(caption_);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QString(button()->text()).remove(u'&');
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if ((action == toggleAction() || action == pressAction()) && button()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const QString caption = widget()->property(groupCaptionProperty).toString();
+        if (caption.isEmpty() || !(match & QAccessible::Label))
+            return found;
+        found.removeIf([](const auto& relation) {
+            return relation.second == QAccessible::Label && relation.first->role() == QAccessible::Grouping;
+        });
+        if (!caption_)
+            caption_ = QAccessible::registerAccessibleInterface(new GroupCaption(widget(), caption));
+        found.prepend({QAccessible::accessibleInterface(caption_), QAccessible::Label});
+        return found;
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    mutable QAccessible::Id caption_ = 0;
+};
+
 QAccessibleInterface* roleFactory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -43,21 +157,24 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     if (className == QLatin1String("QWidget") && qobject_cast<QStackedWidget*>(widget->parentWidget())
         && qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()))
         return new QAccessibleWidget(widget, QAccessible::Pane);
-    return nullptr;
+    // The program's radio buttons are the unit groups' buttons.
+    if (className == QLatin1String("QRadioButton"))
+        return new UnitChoice(static_cast<QAbstractButton*>(widget));
+    return pageControlAccessible(className, object);
 }
 
-// The pairings the pages registered.
-std::vector<CaptionPairing>& entryFields()
+// What the pages registered.
+template <class Entry>
+std::vector<Entry>& registered()
 {
-    static std::vector<CaptionPairing> pairings;
-    return pairings;
+    static std::vector<Entry> entries;
+    return entries;
 }
 
-std::vector<CaptionPairing>& valueLabels()
-{
-    static std::vector<CaptionPairing> pairings;
-    return pairings;
-}
+struct EntryField : CaptionPairing {};
+struct ValueLabel : CaptionPairing {};
+struct UnitLabel : CaptionPairing {};
+struct UnitGroup : CaptionPairing {};
 
 QString withoutColon(const QString& caption)
 {
@@ -78,9 +195,92 @@ QString captionOf(const QWidget* control)
     return {};
 }
 
+// The units as read after a value: "15,00 centymetra".
+constexpr std::pair<const char16_t*, const char16_t*> unitWords[] = {
+    {u"mm", u"milimetra"}, {u"cm", u"centymetra"}, {u"dm", u"decymetra"}, {u"m", u"metra"}, {u"km", u"kilometra"},
+};
+
+// The unit in words, or nothing while the label shows its placeholder.
+QString unitInWords(const QString& caption)
+{
+    for (const auto& [abbreviation, word] : unitWords)
+        if (caption == QStringView(abbreviation))
+            return QString::fromUtf16(word);
+    return {};
+}
+
+// A raised 2 or 3 in words, agreeing with the unit ("centymetra kwadratowego")
+// or with the placeholder: "jednostka kwadratowa", after a value "jednostki
+// kwadratowej".
+QString powerInWords(const QString& power, bool unitChosen, bool afterValue)
+{
+    if (power == u"2")
+        return unitChosen ? QStringLiteral("kwadratowego") : afterValue ? QStringLiteral("kwadratowej") : QStringLiteral("kwadratowa");
+    if (power == u"3")
+        return unitChosen ? QStringLiteral("sześciennego") : afterValue ? QStringLiteral("sześciennej") : QStringLiteral("sześcienna");
+    return power;
+}
+
+QLabel* labelProperty(const QWidget* widget, const char* name)
+{
+    return qobject_cast<QLabel*>(widget->property(name).value<QObject*>());
+}
+
+// A unit label and its power label named in words.
+void nameUnit(QLabel* unit)
+{
+    const QString word = unitInWords(unit->text());
+    unit->setAccessibleName(word.isEmpty() ? spelledInFull(unit->text()) : word);
+    if (QLabel* power = labelProperty(unit, powerLabelProperty))
+        power->setAccessibleName(powerInWords(power->text(), !word.isEmpty(), false));
+}
+
+// The unit of a result row as read after its value: "metra sześciennego",
+// "jednostki".
+QString unitAfterValue(const QLabel* unit)
+{
+    const QString word = unitInWords(unit->text());
+    QString spoken = word.isEmpty() ? QStringLiteral("jednostki") : word;
+    if (const QLabel* power = labelProperty(unit, powerLabelProperty))
+        spoken += u' ' + powerInWords(power->text(), !word.isEmpty(), true);
+    return spoken;
+}
+
+// A caption as read before a value: without its colon, and a caption in
+// capitals as a word ("OBJĘTOŚĆ:" is "Objętość").
+QString captionBeforeValue(const QLabel* caption)
+{
+    QString text = withoutColon(caption->text());
+    if (text == text.toUpper() && text != text.toLower())
+        text = text.left(1) + text.mid(1).toLower();
+    return text;
+}
+
+// What a pupil reads off the row: "Obwód: 15,00 centymetra".
+QString resultInWords(const QLabel* result)
+{
+    const QLabel* caption = labelProperty(result, resultCaptionProperty);
+    if (!caption)
+        return {};
+    QString spoken = captionBeforeValue(caption) + QStringLiteral(": ") + result->text();
+    if (const QLabel* unit = labelProperty(result, resultUnitProperty))
+        spoken += u' ' + unitAfterValue(unit);
+    return spoken;
+}
+
+// Names a value label after its caption, or a unit label after its unit.
+void nameValue(QWidget* label)
+{
+    if (auto* unit = qobject_cast<QLabel*>(label); unit && unit->property(unitLabelProperty).toBool())
+        nameUnit(unit);
+    else if (label->property(valueNameProperty).toBool())
+        label->setAccessibleName(spelledInFull(captionOf(label)));
+}
+
 // Pages are named as their tabs, and tabs spelled in full.
 void nameTabs(QTabWidget* pages)
 {
+    meetPagesAfresh(pages);
     for (int i = 0; i < pages->count(); ++i) {
         const QString spoken = spelledInFull(pages->tabText(i)).trimmed();
         pages->widget(i)->setAccessibleName(spoken);
@@ -97,10 +297,17 @@ Control* named(QWidget* window, const char* name)
 
 }  // namespace
 
-void addScreenReaderCaptions(std::initializer_list<CaptionPairing> fields, std::initializer_list<CaptionPairing> values)
+void addScreenReaderCaptions(const PageCaptions& page)
 {
-    entryFields().insert(entryFields().end(), fields);
-    valueLabels().insert(valueLabels().end(), values);
+    auto add = [](auto& entries, const auto& pairings) {
+        for (const auto& pairing : pairings)
+            entries.push_back({pairing});
+    };
+    add(registered<EntryField>(), page.entryFields);
+    add(registered<ValueLabel>(), page.valueLabels);
+    add(registered<UnitLabel>(), page.unitLabels);
+    registered<ResultRow>().insert(registered<ResultRow>().end(), page.resultRows);
+    add(registered<UnitGroup>(), page.unitGroups);
 }
 
 void installScreenReaderRoles()
@@ -127,8 +334,9 @@ QString spelledInFull(const QString& text)
 
 void captionChanged(QWidget* label)
 {
-    if (label->property(valueNameProperty).toBool())
-        label->setAccessibleName(spelledInFull(captionOf(label)));
+    nameValue(label);
+    if (auto* result = qobject_cast<QLabel*>(label); result && labelProperty(result, resultCaptionProperty))
+        announce(result, resultInWords(result));
 }
 
 void nameControlsForScreenReaders(QWidget* window)
@@ -141,7 +349,7 @@ void nameControlsForScreenReaders(QWidget* window)
         if (!caption.isEmpty() && control->accessibleName().isEmpty() && spelledInFull(caption) != caption)
             control->setAccessibleName(spelledInFull(caption));
     }
-    for (const CaptionPairing& pairing : entryFields()) {
+    for (const CaptionPairing& pairing : registered<EntryField>()) {
         auto* field = named<QLineEdit>(window, pairing.control);
         auto* caption = named<QLabel>(window, pairing.caption);
         if (!field || !caption)
@@ -152,14 +360,45 @@ void nameControlsForScreenReaders(QWidget* window)
         // changes.
         caption->setBuddy(field);
     }
-    for (const CaptionPairing& pairing : valueLabels()) {
+    for (const CaptionPairing& pairing : registered<ValueLabel>()) {
         auto* value = named<QLabel>(window, pairing.control);
         auto* caption = named<QLabel>(window, pairing.caption);
         if (!value || !caption)
             continue;
         value->setProperty(valueNameProperty, true);
-        captionChanged(value);
         value->setAccessibleDescription(withoutColon(caption->text()));
+    }
+    for (const CaptionPairing& pairing : registered<UnitLabel>()) {
+        auto* unit = named<QLabel>(window, pairing.control);
+        if (!unit)
+            continue;
+        unit->setProperty(unitLabelProperty, true);
+        if (pairing.caption)
+            unit->setProperty(powerLabelProperty, QVariant::fromValue<QObject*>(named<QLabel>(window, pairing.caption)));
+    }
+    for (const CaptionPairing& pairing : registered<ValueLabel>())
+        if (auto* value = named<QLabel>(window, pairing.control))
+            nameValue(value);
+    // Results are read out once named, when a handler writes them.
+    for (const ResultRow& row : registered<ResultRow>()) {
+        auto* result = named<QLabel>(window, row.result);
+        auto* caption = named<QLabel>(window, row.caption);
+        if (!result || !caption)
+            continue;
+        result->setProperty(resultCaptionProperty, QVariant::fromValue<QObject*>(caption));
+        if (row.unit)
+            result->setProperty(resultUnitProperty, QVariant::fromValue<QObject*>(named<QLabel>(window, row.unit)));
+    }
+    for (const CaptionPairing& pairing : registered<UnitGroup>()) {
+        auto* first = named<QAbstractButton>(window, pairing.control);
+        if (!first)
+            continue;
+        const auto* caption = pairing.caption ? named<QLabel>(window, pairing.caption) : nullptr;
+        const QString spoken = caption ? withoutColon(caption->text()) : QStringLiteral("Jednostka");
+        const auto group = first->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+        for (QAbstractButton* button : group)
+            if (qobject_cast<QRadioButton*>(button))
+                button->setProperty(groupCaptionProperty, spoken);
     }
     // Whatever Qt names after something else (a panel after its group box)
     // is spelled in full too.

@@ -6,9 +6,11 @@ class QString;
 class QWidget;
 
 // Gives screen readers the roles Qt would not: the main window is a frame,
-// each page of a page control a panel. Call once after the QApplication is
-// made and before any window is built (Qt keeps the first interface it makes
-// for a widget); a page part installs its own controls' roles the same way.
+// each page of a page control a panel, a page control's tab row the tabs
+// alone, a unit group's radio button labelled by the group's caption. Call
+// once after the QApplication is made and before any window is built (Qt
+// keeps the first interface it makes for a widget); a page part installs its
+// own controls' roles the same way.
 void installScreenReaderRoles();
 
 // The text as speech should read it: the words that the captions write
@@ -23,11 +25,31 @@ struct CaptionPairing {
     const char* caption;
 };
 
-// A page's entry fields, each with the caption above it, and its value
-// labels (results, echoes, units), each with the caption of its row. A page
-// part registers its own, once, before the window is named.
-void addScreenReaderCaptions(std::initializer_list<CaptionPairing> entryFields,
-                             std::initializer_list<CaptionPairing> valueLabels);
+// A row a new result is read out from: the result, its caption and its unit
+// (null where the row has none).
+struct ResultRow {
+    const char* result;
+    const char* caption;
+    const char* unit;
+};
+
+// What a page tells the screen reader of its controls, by their layout names:
+// its entry fields, each with the caption above it; its value labels
+// (results, echoes, units), each with the caption of its row; its unit
+// labels, each with the label that raises its unit to a power ("cm" and a
+// raised "2"), or null; its result rows; and its unit groups by their first
+// button, each with the label that captions the group, or null for
+// "Jednostka".
+struct PageCaptions {
+    std::initializer_list<CaptionPairing> entryFields = {};
+    std::initializer_list<CaptionPairing> valueLabels = {};
+    std::initializer_list<CaptionPairing> unitLabels = {};
+    std::initializer_list<ResultRow> resultRows = {};
+    std::initializer_list<CaptionPairing> unitGroups = {};
+};
+
+// A page part registers its own, once, before the window is named.
+void addScreenReaderCaptions(const PageCaptions& page);
 
 // Names the window's controls for screen readers, once the window is built.
 // An entry field is named after the caption above it ("Składnik pierwszy");

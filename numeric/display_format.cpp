@@ -9,7 +9,7 @@ namespace zetrix {
 inline namespace ZETRIX_WORKING_NAMESPACE {
 namespace {
 
-using Ops = detail::WorkingOps;
+using Ops = Working::Ops;
 
 constexpr int kDigits = 18;  // significant digits taken before the cut
 constexpr int kDecimals = 2;

@@ -4,7 +4,7 @@ namespace zetrix {
 inline namespace ZETRIX_WORKING_NAMESPACE {
 namespace {
 
-using Ops = detail::WorkingOps;
+using Ops = Working::Ops;
 
 // The midpoint between the largest float and 2^128, (2^25 - 1) 2^103: from
 // here on rounding would give an infinity.

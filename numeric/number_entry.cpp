@@ -7,7 +7,7 @@ namespace zetrix {
 inline namespace ZETRIX_WORKING_NAMESPACE {
 namespace {
 
-using Ops = detail::WorkingOps;
+using Ops = Working::Ops;
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 

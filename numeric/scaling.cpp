@@ -18,7 +18,7 @@ Working scaleByPowerOfTen(Working x, std::int64_t p)
         if (index[i] == 0)
             continue;
         const Working factor = decode(tables[i][index[i]]);
-        x = p > 0 ? x * factor : WorkingOps::quotient(x, factor);
+        x = p > 0 ? x * factor : Working::Ops::quotient(x, factor);
     }
     return x;
 }

@@ -9,10 +9,10 @@
 #include <gmp.h>
 #include <mpfr.h>
 
-#include "working.h"
+#include "working_soft.h"
 
 namespace zetrix {
-inline namespace ZETRIX_WORKING_NAMESPACE {
+inline namespace soft {
 namespace {
 
 static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32, "limbs of 32 or 64 bits");
@@ -114,12 +114,23 @@ Working compute(Operation operation, Working a, Working b)
 {
     const ExponentRange range(kExtendedMin, kExtendedMax);
     Extended x, y, r;
-    load(x, encode(a));
-    load(y, encode(b));
+    load(x, Working::Ops::bits(a));
+    load(y, Working::Ops::bits(b));
     int ternary = operation(r.get(), x.get(), y.get(), MPFR_RNDN);
     ternary = mpfr_check_range(r.get(), ternary, MPFR_RNDN);
     mpfr_subnormalize(r.get(), ternary, MPFR_RNDN);
-    return decode(store(r.get()));
+    return Working::Ops::fromBits(store(r.get()));
+}
+
+// w rounded to 24 bits within the extended range, for toFloat; the operand
+// ends here, so that only r lives on when the range narrows (MPFR requires
+// every number to lie in the range in force).
+int roundToFloatPrecision(Number<24>& r, Working w)
+{
+    const ExponentRange range(kExtendedMin, kExtendedMax);
+    Extended x;
+    load(x, Working::Ops::bits(w));
+    return mpfr_set(r.get(), x.get(), MPFR_RNDN);
 }
 
 }  // namespace
@@ -128,36 +139,33 @@ Working operator+(Working a, Working b) noexcept { return compute(mpfr_add, a, b
 Working operator-(Working a, Working b) noexcept { return compute(mpfr_sub, a, b); }
 Working operator*(Working a, Working b) noexcept { return compute(mpfr_mul, a, b); }
 
-namespace detail {
-
-Working WorkingOps::quotient(Working dividend, Working divisor) noexcept
+Working Working::Ops::quotient(Working dividend, Working divisor) noexcept
 {
     return compute(mpfr_div, dividend, divisor);
 }
 
-Working WorkingOps::roundToInteger(Working w) noexcept
+Working Working::Ops::roundToInteger(Working w) noexcept
 {
     const ExponentRange range(kExtendedMin, kExtendedMax);
     Extended x, r;
-    load(x, encode(w));
+    load(x, Working::Ops::bits(w));
     mpfr_rint(r.get(), x.get(), MPFR_RNDN);
-    return decode(store(r.get()));
+    return Working::Ops::fromBits(store(r.get()));
 }
 
-float WorkingOps::toFloat(Working w) noexcept
+float Working::Ops::toFloat(Working w) noexcept
 {
-    // Rounded once to 24 bits within the float's range, subnormals included;
-    // the result is then a float exactly.
-    const ExponentRange range(kFloatMin, kFloatMax);
-    Extended x;
+    // Rounded to 24 bits in the extended range, where w lies; then, in the
+    // float's range, brought into it and made subnormal. The first rounding's
+    // direction tells MPFR which way a tie it made goes, so the whole rounds
+    // once, to nearest with ties to even, and the result is a float exactly.
     Number<24> r;
-    load(x, encode(w));
-    int ternary = mpfr_set(r.get(), x.get(), MPFR_RNDN);
+    int ternary = roundToFloatPrecision(r, w);
+    const ExponentRange range(kFloatMin, kFloatMax);
     ternary = mpfr_check_range(r.get(), ternary, MPFR_RNDN);
     mpfr_subnormalize(r.get(), ternary, MPFR_RNDN);
     return mpfr_get_flt(r.get(), MPFR_RNDN);
 }
 
-}  // namespace detail
-}  // namespace ZETRIX_WORKING_NAMESPACE
+}  // namespace soft
 }  // namespace zetrix

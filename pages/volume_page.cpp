@@ -10,8 +10,14 @@
 
 void VolumePage::setupVolumePage(QWidget* sheet)
 {
-    static const bool named = (addScreenReaderCaptions({{"szer", "Label46"}, {"dlu", "Label47"}, {"wyso", "Label48"}},
-                                                       {{"Label50", "Label49"}, {"Label51", "Label49"}}),
+    // The unit group has no caption of its own on the window.
+    static const bool named = (addScreenReaderCaptions({
+                                   .entryFields = {{"szer", "Label46"}, {"dlu", "Label47"}, {"wyso", "Label48"}},
+                                   .valueLabels = {{"Label50", "Label49"}, {"Label51", "Label49"}},
+                                   .unitLabels = {{"Label51", "Label52"}},
+                                   .resultRows = {{"Label50", "Label49", "Label51"}},
+                                   .unitGroups = {{"RadioButton11", nullptr}},
+                               }),
                                true);
     Q_UNUSED(named);
     setupUi(sheet);

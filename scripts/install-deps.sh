@@ -12,7 +12,8 @@
 #                                           the target's libraries through multiarch
 set -euo pipefail
 
-# Building and running the program (MPFR for the software working type off x86).
+# Building and running the program (MPFR for the software working type: every
+# build compiles it, and off x86 the program uses it).
 program=(
   build-essential cmake ninja-build pkg-config libmpfr-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -23,6 +24,7 @@ packages=(
   "${program[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
+  orca speech-dispatcher dbus at-spi2-core locales procps
   clang-14 libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )

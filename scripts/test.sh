@@ -42,7 +42,7 @@ cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_
 cmake --build "$build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$build-asan" --output-on-failure --no-tests=error -j"$jobs" --timeout 900 -E '^packaging_'
+  ctest --test-dir "$build-asan" --output-on-failure --no-tests=error -j"$jobs" --timeout 900 -E '^(packaging_|tst_orca_listens$)'
 
 [ "${ZETRIX_CROSS:-1}" = 0 ] && exit 0
 

@@ -16,6 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+# pkg-config (MPFR and GMP) reads the target's .pc files from the same two
+# places, never the host's; dpkg-cross rewrites a converted file's prefix to
+# /usr/<triplet>.
 set(ENV{PKG_CONFIG_LIBDIR}
   /usr/lib/${ZETRIX_CROSS_MULTIARCH}/pkgconfig:/usr/${ZETRIX_CROSS_TRIPLET}/lib/pkgconfig:/usr/share/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
