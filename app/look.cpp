@@ -274,6 +274,8 @@ void installLook()
         classLooks = new ClassLooks;
         classLooks->setParent(qApp);
         qApp->installEventFilter(classLooks);
+    } else {
+        classLooks->apply();
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 #include "application.h"
 #include "look.h"
 #include "page_support.h"
@@ -153,6 +155,30 @@ private slots:
         setCaption(f.big, QStringLiteral("123 456 792,00"));
         QCOMPARE(f.big->pos(), QPoint(220, 60));
         QVERIFY(f.big->width() > narrow);
+    }
+
+    // Qt polishes a control made after the window was shown as it shows it,
+    // and the conventions come with the polish.
+    void aControlMadeLaterFollowsTheConventions()
+    {
+        SmallForm f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* label = new QLabel(QStringLiteral("<b>Nowa</b>"), f.box);
+        label->move(12, 20);
+        auto* field = new QLineEdit(f.box);
+        auto* button = new QPushButton(QStringLiteral("Oblicz"), f.box);
+        for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(field),
+                                 static_cast<QWidget*>(button)})
+            control->show();
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->size(), label->sizeHint());
+        QCOMPARE(label->palette().color(label->backgroundRole()), look::skyBlue);
+        QCOMPARE(field->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(field->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
+        QVERIFY(button->autoDefault());
+        QCOMPARE(button->font().pixelSize(), 11);
     }
 
     // A later label is drawn over an earlier one where they overlap.
