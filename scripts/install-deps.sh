@@ -79,12 +79,14 @@ apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900)
 [ ${#missing_target[@]} -eq 0 ] && exit 0
 
 # Multiarch installs the target's libraries beside the system's own only
-# with the target's C library of the very release of the system's, which an
-# architecture whose security updates have ended lacks (s390x on Debian 12
-# after its regular support). The numeric core's libraries then come
-# converted by dpkg-cross, installed beside the cross C library in
-# /usr/<triplet>, where the toolchain files look too.
-host_libc=$(dpkg-query -W -f='${Version}' "libc6:$(dpkg --print-architecture)")
+# with the target's C library of the very release the system's can have,
+# which an architecture whose security updates have ended lacks (s390x on
+# Debian 12 after its regular support). The system's C library is compared by
+# the version apt would install, as installing the target's brings the
+# system's own up to it. The numeric core's libraries then come converted by
+# dpkg-cross, installed beside the cross C library in /usr/<triplet>, where
+# the toolchain files look too.
+host_libc=$(apt-cache policy "libc6:$(dpkg --print-architecture)" | sed -n 's/^ *Candidate: //p')
 target_libc=$(apt-cache policy "libc6:$arch" | sed -n 's/^ *Candidate: //p')
 if [ "$host_libc" = "$target_libc" ]; then
   "${apt[@]}" install -y -qq --no-install-recommends "${missing_target[@]/%/:$arch}"
