@@ -1,57 +1,137 @@
-// What a screen reader (through AT-SPI, which reads QAccessible) hears on the
-// arithmetic page, and that no entry field of the window is named after its
-// group box.
+// What a screen reader (through AT-SPI, which reads QAccessible) needs from
+// each kind of control in the window: the role it stops at, a field read by
+// the caption above it, a result read as its value, and no two fields of a
+// box that sound alike.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
-#include "accessibility.h"
+#include "full_spellings.h"
 #include "tform1.h"
 #include "ui_test_support.h"
+
+namespace {
+
+// The caption label of a field: the nearest label of the same parent whose
+// bottom is above the field's top and that overlaps it from side to side.
+QLabel* captionAbove(QLineEdit* field)
+{
+    QLabel* nearest = nullptr;
+    for (QLabel* label : field->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect l = label->geometry(), f = field->geometry();
+        if (l.bottom() >= f.top() || l.right() < f.left() || l.left() > f.right())
+            continue;
+        if (!nearest || l.bottom() > nearest->geometry().bottom())
+            nearest = label;
+    }
+    return nearest;
+}
+
+QList<QLineEdit*> entryFields(QWidget* window)
+{
+    QList<QLineEdit*> fields;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (!field->objectName().startsWith(QLatin1String("qt_")))  // inside Qt's own widgets, such as the calendar
+            fields << field;
+    return fields;
+}
+
+}  // namespace
 
 class tst_Accessibility : public UiTest {
     Q_OBJECT
 
 private slots:
-    void entryFieldIsNamedAfterItsCaption_data()
+    void rolesOfEachKind_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("Skladnik1") << "Skladnik1" << "Label21" << "Składnik pierwszy";
-        QTest::newRow("Skladnik2") << "Skladnik2" << "Label22" << "Składnik drugi";
-        QTest::newRow("Odjemna") << "Odjemna" << "Label23" << "Odjemna";
-        QTest::newRow("Odjemnik") << "Odjemnik" << "Label24" << "Odjemnik";
-        QTest::newRow("Czynnik1") << "Czynnik1" << "Label29" << "Czynnik pierwszy";
-        QTest::newRow("Czynnik2") << "Czynnik2" << "Label30" << "Czynnik drugi";
-        QTest::newRow("Dzielna") << "Dzielna" << "Label31" << "Dzielna";
-        QTest::newRow("Dzielnik") << "Dzielnik" << "Label32" << "Dzielnik";
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QList<int>>("roles");
+        // A label is text; a result label may also announce itself.
+        QTest::newRow("main window, a frame") << "TForm1" << QList<int>{QAccessible::Window};
+        QTest::newRow("entry field") << "QLineEdit" << QList<int>{QAccessible::EditableText};
+        QTest::newRow("button") << "QPushButton" << QList<int>{QAccessible::PushButton};
+        QTest::newRow("radio button") << "QRadioButton" << QList<int>{QAccessible::RadioButton};
+        QTest::newRow("group box") << "QGroupBox" << QList<int>{QAccessible::Grouping};
+        QTest::newRow("label") << "QLabel" << QList<int>{QAccessible::StaticText, QAccessible::Notification};
     }
 
-    void entryFieldIsNamedAfterItsCaption()
+    // Every control of the kind, on every page, has one of the roles a
+    // screen reader stops at and reads by name for that kind.
+    void rolesOfEachKind()
     {
-        QFETCH(QString, field);
-        QFETCH(QString, caption);
-        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QList<int>, roles);
         auto form = namedForm();
-        auto* edit = form->findChild<QLineEdit*>(field);
-        auto* label = form->findChild<QLabel*>(caption);
-        QVERIFY(edit && label);
+        QVERIFY(form);
+        QList<QWidget*> controls = form->findChildren<QWidget*>();
+        controls.prepend(form.get());
+        int seen = 0;
+        for (QWidget* control : controls) {
+            if (!control->inherits(qPrintable(className)) || control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            ++seen;
+            QAccessibleInterface* iface = accessible(control);
+            QVERIFY2(iface, qPrintable(control->objectName()));
+            QVERIFY2(roles.contains(int(iface->role())),
+                     qPrintable(QStringLiteral("%1 has role %2").arg(control->objectName()).arg(int(iface->role()))));
+        }
+        QVERIFY(seen > 0);
+    }
 
-        QAccessibleInterface* iface = accessible(edit);
-        QCOMPARE(iface->role(), QAccessible::EditableText);
-        QCOMPARE(iface->text(QAccessible::Name), name);
-        QCOMPARE(edit->objectName(), field);
+    // Each page of a page control is a panel named as its tab, and each tab
+    // a page tab, so that a screen reader says where the user is.
+    void pagesAndTabs()
+    {
+        auto form = namedForm();
+        QVERIFY(form);
+        for (QTabWidget* pages : form->findChildren<QTabWidget*>()) {
+            QAccessibleInterface* bar = accessible(pages->tabBar());
+            QVERIFY(bar);
+            int tabs = 0;
+            for (int i = 0; i < bar->childCount(); ++i)
+                tabs += bar->child(i) && bar->child(i)->role() == QAccessible::PageTab;
+            QCOMPARE(tabs, pages->count());
+            for (int i = 0; i < pages->count(); ++i) {
+                QAccessibleInterface* page = accessible(pages->widget(i));
+                QVERIFY(page);
+                QCOMPARE(page->role(), QAccessible::Pane);
+                QCOMPARE(page->text(QAccessible::Name).trimmed(), fullSpellings::heard(pages->tabText(i)).trimmed());
+            }
+        }
+    }
 
-        // The caption is the field's label ("labelled by") as well.
-        bool labelled = false;
-        for (const auto& [other, relation] : iface->relations(QAccessible::Label))
-            labelled = labelled || other->object() == label;
-        QVERIFY(labelled);
+    // Every entry field of the window is read by the caption above it,
+    // without the colon and in full, and that caption is its label
+    // ("labelled by") as well.
+    void entryFieldIsNamedAfterTheCaptionAbove()
+    {
+        auto form = namedForm();
+        QVERIFY(form);
+        const QList<QLineEdit*> fields = entryFields(form.get());
+        QVERIFY(fields.size() >= 19);
+        for (QLineEdit* field : fields) {
+            QLabel* label = captionAbove(field);
+            QVERIFY2(label, qPrintable(field->objectName()));
+            QString caption = fullSpellings::heard(label->text()).trimmed();
+            if (caption.endsWith(u':'))
+                caption.chop(1);
+            QAccessibleInterface* iface = accessible(field);
+            QVERIFY(iface);
+            QCOMPARE(iface->role(), QAccessible::EditableText);
+            QVERIFY2(iface->text(QAccessible::Name) == caption,
+                     qPrintable(field->objectName() + ": " + iface->text(QAccessible::Name) + " / " + caption));
+            bool labelled = false;
+            for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+                labelled = labelled || other->object() == label;
+            QVERIFY2(labelled, qPrintable(field->objectName()));
+        }
     }
 
     void resultLabelReadsItsValue_data()
@@ -77,16 +157,20 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         auto form = namedForm();
+        QVERIFY(form);
         auto* label = form->findChild<QLabel*>(result);
         QVERIFY(label);
         QAccessibleInterface* iface = accessible(label);
-        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QVERIFY(iface);
+        QVERIFY(iface->role() == QAccessible::StaticText || iface->role() == QAccessible::Notification);
         QCOMPARE(iface->text(QAccessible::Name), description);  // the placeholder word
         QCOMPARE(iface->text(QAccessible::Description), description);
 
         form->findChild<QLineEdit*>(first)->setText(QStringLiteral("8"));
         form->findChild<QLineEdit*>(second)->setText(QStringLiteral("2"));
-        const auto boxes = runAndCloseBoxes([&] { form->findChild<QAbstractButton*>(button)->click(); });
+        const ShownBoxes shown = runAndCloseBoxes([&] { form->findChild<QAbstractButton*>(button)->click(); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QVERIFY(boxes.isEmpty());
 
         QVERIFY(label->text() != description);
@@ -99,12 +183,15 @@ private slots:
     void buttonsKeepTheirCaptions()
     {
         auto form = namedForm();
+        QVERIFY(form);
         const auto buttons = form->findChildren<QAbstractButton*>();
         QVERIFY(!buttons.isEmpty());
         for (QAbstractButton* button : buttons) {
             if (button->text().isEmpty())
                 continue;  // the tab bar's scroll arrows
-            QCOMPARE(accessible(button)->text(QAccessible::Name), spelledInFull(button->text()));
+            QAccessibleInterface* iface = accessible(button);
+            QVERIFY2(iface, qPrintable(button->objectName()));
+            QCOMPARE(iface->text(QAccessible::Name), fullSpellings::heard(button->text()));
         }
     }
 
@@ -113,13 +200,14 @@ private slots:
     void everyFieldIsToldApartInItsBox()
     {
         auto form = namedForm();
-        const auto fields = form->findChildren<QLineEdit*>();
+        QVERIFY(form);
+        const auto fields = entryFields(form.get());
         QVERIFY(fields.size() >= 8);
         QHash<QWidget*, QSet<QString>> namesInBox;
         for (QLineEdit* field : fields) {
-            if (field->objectName().startsWith(QLatin1String("qt_")))
-                continue;  // inside Qt's own widgets, such as the calendar's year
-            const QString name = accessible(field)->text(QAccessible::Name);
+            QAccessibleInterface* iface = accessible(field);
+            QVERIFY2(iface, qPrintable(field->objectName()));
+            const QString name = iface->text(QAccessible::Name);
             const auto* box = qobject_cast<QGroupBox*>(field->parentWidget());
             QVERIFY2(!name.isEmpty(), qPrintable(field->objectName()));
             QVERIFY2(!name.endsWith(QLatin1Char(':')), qPrintable(field->objectName()));

@@ -13,10 +13,11 @@
 #include "tform1.h"
 #include "ui_test_support.h"
 
-class tst_BoxOwner : public QObject {
+class tst_BoxOwner : public UiTest {
     Q_OBJECT
 
     struct Owned {
+        QByteArray fault;  // empty when the one box came up and closed
         QWidget* parent = nullptr;
         QWindow* transientParent = nullptr;
     };
@@ -25,7 +26,7 @@ class tst_BoxOwner : public QObject {
     static Owned openBox(bool error)
     {
         Owned owned;
-        runAndCloseBoxes(
+        const ShownBoxes shown = runAndCloseBoxes(
             [&] {
                 if (error)
                     ShowErrorBox(zetrix::Exception("EZeroDivide", u"Floating point division by zero"));
@@ -33,9 +34,11 @@ class tst_BoxOwner : public QObject {
                     ShowInformationBox(QStringLiteral("Zetrix"));
             },
             [&](QWidget* box) {
-                owned = {box->parentWidget(), box->windowHandle() ? box->windowHandle()->transientParent() : nullptr};
+                owned.parent = box->parentWidget();
+                owned.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
                 QTest::keyClick(box, Qt::Key_Escape);
             });
+        owned.fault = shown.boxes.size() == 1 && shown.ok() ? QByteArray() : "expected one box; " + shown.why();
         return owned;
     }
 
@@ -55,12 +58,14 @@ private slots:
         QFETCH(bool, error);
         QFETCH(bool, active);
         auto form = makeShownForm();
+        QVERIFY(form);
         Form1 = form.get();
         if (!active)
             QApplication::setActiveWindow(nullptr);
         QCOMPARE(QApplication::activeWindow() == form.get(), active);
         const Owned owned = openBox(error);
         Form1 = nullptr;
+        QVERIFY2(owned.fault.isEmpty(), owned.fault);
         QCOMPARE(owned.parent, form.get());
         QCOMPARE(owned.transientParent, form->windowHandle());
     }
@@ -69,9 +74,11 @@ private slots:
     void noMainWindowNoOwner()
     {
         QApplication::setActiveWindow(nullptr);
-        QCOMPARE(openBox(true).parent, nullptr);
+        const Owned owned = openBox(true);
+        QVERIFY2(owned.fault.isEmpty(), owned.fault);
+        QCOMPARE(owned.parent, nullptr);
     }
 };
 
-QTEST_MAIN(tst_BoxOwner)
+ZETRIX_UI_TEST_MAIN(tst_BoxOwner)
 #include "tst_box_owner.moc"

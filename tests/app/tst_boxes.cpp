@@ -45,6 +45,7 @@ struct FailingButton {
 };
 
 struct BoxDetails {
+    QByteArray fault;  // empty when exactly one box came up and closed
     SeenBox seen;
     Qt::TextFormat format = Qt::AutoText;
     QStringList buttons;
@@ -56,7 +57,7 @@ struct BoxDetails {
 BoxDetails clickAndReadErrorBox(QAbstractButton* button)
 {
     BoxDetails details;
-    const auto boxes = runAndCloseBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); },
+    const ShownBoxes shown = runAndCloseBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); },
                                         [&](QWidget* box) {
                                             auto* message = qobject_cast<QMessageBox*>(box);
                                             if (!message)
@@ -68,10 +69,12 @@ BoxDetails clickAndReadErrorBox(QAbstractButton* button)
                                                 details.buttons << b->text();
                                             QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
                                         });
-    if (boxes.size() == 1)
-        details.seen = boxes.front();
+    if (!shown.ok())
+        details.fault = shown.fault;
+    else if (shown.boxes.size() != 1)
+        details.fault = "expected one box; " + shown.why();
     else
-        QTest::qFail(qPrintable(QStringLiteral("expected one box, saw %1").arg(boxes.size())), __FILE__, __LINE__);
+        details.seen = shown.boxes.front();
     return details;
 }
 
@@ -173,6 +176,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const BoxDetails box = clickAndReadErrorBox(f->button);
+        QVERIFY2(box.fault.isEmpty(), box.fault);
         QCOMPARE(box.seen.className, QStringLiteral("QMessageBox"));
         QCOMPARE(box.seen.title, ApplicationTitle());
         QCOMPARE(box.seen.text, text);
@@ -185,7 +189,8 @@ private slots:
 
         QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
         QCOMPARE(QApplication::focusWidget(), f->button);
-        clickAndReadErrorBox(f->button);
+        const BoxDetails again = clickAndReadErrorBox(f->button);
+        QVERIFY2(again.fault.isEmpty(), again.fault);
         QCOMPARE(f->runs, 2);
     }
 
@@ -195,7 +200,9 @@ private slots:
     {
         FailingButton f{zetrix::EOverflow()};
         f.field->setFocus(Qt::TabFocusReason);
-        const auto boxes = runAndCloseBoxes([&] { f.button->click(); });
+        const ShownBoxes shown = runAndCloseBoxes([&] { f.button->click(); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front().text, QStringLiteral("Floating point overflow."));
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
@@ -212,10 +219,12 @@ private slots:
         FailingButton f{zetrix::EZeroDivide()};
         f.field->grabMouse();
         QCOMPARE(QWidget::mouseGrabber(), f.field);
-        const auto boxes = runAndCloseBoxes([&] { f.button->click(); }, [](QWidget* box) {
+        const ShownBoxes shown = runAndCloseBoxes([&] { f.button->click(); }, [](QWidget* box) {
             QAbstractButton* ok = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok);
             QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
         });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front().text, QStringLiteral("Floating point division by zero."));
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
@@ -225,6 +234,7 @@ private slots:
     void informationBoxLook()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         const QString text = QStringLiteral("Zetrix v1.0 <b>nie pogrubione</b>");
         struct Look {
             QList<Qt::TextFormat> labelFormats;
@@ -237,7 +247,7 @@ private slots:
             QFont font;
             QRect frame, screen;
         } look;
-        const auto boxes = runAndCloseBoxes([&] { ShowInformationBox(text); },
+        const ShownBoxes shown = runAndCloseBoxes([&] { ShowInformationBox(text); },
                                             [&](QWidget* box) {
                                                 for (QLabel* label : box->findChildren<QLabel*>()) {
                                                     look.labelFormats << label->textFormat();
@@ -260,6 +270,8 @@ private slots:
                                                 look.screen = box->screen()->geometry();
                                                 QTest::keyClick(box, Qt::Key_Escape);
                                             });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front().className, QStringLiteral("InformationBox"));
         QCOMPARE(boxes.front().title, ApplicationTitle());
@@ -315,9 +327,10 @@ private slots:
     {
         QFETCH(int, how);
         auto form = makeShownForm();
+        QVERIFY(form);
         form->PageControl1->setCurrentWidget(form->TabSheet1);
         form->Skladnik2->setFocus(Qt::TabFocusReason);
-        const auto boxes = runAndCloseBoxes([] { ShowInformationBox(QStringLiteral("Do widzenia")); },
+        const ShownBoxes shown = runAndCloseBoxes([] { ShowInformationBox(QStringLiteral("Do widzenia")); },
                                             [how](QWidget* box) {
                                                 QPushButton* ok = box->findChild<QPushButton*>();
                                                 switch (how) {
@@ -329,6 +342,8 @@ private slots:
                                                 default: box->close(); break;  // what the window manager does
                                                 }
                                             });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -365,20 +380,23 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, copies);
         auto form = makeShownForm();
+        QVERIFY(form);
         int beeps = 0;
         const InformationBox::Beep previous = InformationBox::setBeep([&beeps] { ++beeps; });
         const QString sentinel = QStringLiteral("what was there");
         QGuiApplication::clipboard()->setText(sentinel);
         const QString message = QStringLiteral("O programie:\tZetrix");
         bool stayedOpen = false;
-        runAndCloseBoxes([&] { ShowInformationBox(message); },
-                         [&](QWidget* box) {
-                             QTest::keyClick(box->findChild<QPushButton*>(), Qt::Key_C,
-                                             Qt::KeyboardModifiers(modifiers));
-                             stayedOpen = box->isVisible() && QApplication::activeModalWidget() == box;
-                             QTest::keyClick(box, Qt::Key_Escape);
-                         });
+        const ShownBoxes shown = runAndCloseBoxes([&] { ShowInformationBox(message); },
+                                                  [&](QWidget* box) {
+                                                      QTest::keyClick(box->findChild<QPushButton*>(), Qt::Key_C,
+                                                                      Qt::KeyboardModifiers(modifiers));
+                                                      stayedOpen = box->isVisible()
+                                                          && QApplication::activeModalWidget() == box;
+                                                      QTest::keyClick(box, Qt::Key_Escape);
+                                                  });
         InformationBox::setBeep(previous);
+        QVERIFY2(shown.ok(), shown.fault);
         QVERIFY(stayedOpen);
         if (copies) {
             QCOMPARE(beeps, 1);

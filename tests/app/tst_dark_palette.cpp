@@ -15,9 +15,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 
-#include "look.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
@@ -38,6 +38,22 @@ QPalette paletteOf(const QColor& window, const QColor& text, const QColor& base,
     return p;
 }
 
+// The contrast ratio of WCAG 2.x, from 1:1 to 21:1: the lighter relative
+// luminance plus 0.05 over the darker plus 0.05, each luminance the weighted
+// sum of the linearised sRGB channels.
+double contrast(const QColor& a, const QColor& b)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    auto luminance = [&](const QColor& c) {
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // The contrast of the strongest colour against the commonest one: in a
 // small part of a control those are the text and its background.
 double textContrast(const QImage& part)
@@ -53,7 +69,7 @@ double textContrast(const QImage& part)
             std::tie(background, most) = std::pair{colour, count};
     double strongest = 1;
     for (const auto& [colour, count] : counts)
-        strongest = std::max(strongest, look::contrastRatio(QColor(background), QColor(colour)));
+        strongest = std::max(strongest, contrast(QColor(background), QColor(colour)));
     return strongest;
 }
 
@@ -65,7 +81,7 @@ struct Part {
 
 }  // namespace
 
-class tst_DarkPalette : public QObject {
+class tst_DarkPalette : public UiTest {
     Q_OBJECT
 
     QPalette original;
@@ -112,6 +128,9 @@ class tst_DarkPalette : public QObject {
         return found;
     }
 
+protected slots:
+    void cleanup() override { QApplication::setPalette(original); }
+
 private slots:
     void initTestCase()
     {
@@ -119,7 +138,6 @@ private slots:
         original = QApplication::palette();
     }
 
-    void cleanup() { QApplication::setPalette(original); }
 
     void everyTextStandsOut_data()
     {
@@ -144,14 +162,15 @@ private slots:
         QFETCH(QPalette, palette);
         QApplication::setPalette(palette);
         auto form = makeShownForm();
+        QVERIFY(form);
         for (const Part& part : parts(form.get())) {
             for (int i = 0; i < form->PageControl1->count(); ++i)
                 if (form->PageControl1->widget(i)->isAncestorOf(part.control))
                     form->PageControl1->setCurrentIndex(i);
             const QImage image = part.control->grab(part.rect).toImage();
             QVERIFY2(!image.isNull() && image.width() > 2, qPrintable(part.what));
-            const double contrast = textContrast(image);
-            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(part.what).arg(contrast, 0, 'f', 2)));
+            const double ratio = textContrast(image);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(part.what).arg(ratio, 0, 'f', 2)));
         }
     }
 
@@ -160,6 +179,7 @@ private slots:
     void defaultPaletteIsKept()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         const QPalette system = QApplication::palette();
         const auto* calendar = form->findChild<QCalendarWidget*>();
         for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -171,29 +191,54 @@ private slots:
         }
     }
 
-    void readableColour_data()
+    void textColourOnAFixedBackground_data()
     {
-        QTest::addColumn<QColor>("background");
-        QTest::addColumn<QColor>("preferred");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("toolTipBase");
         QTest::addColumn<QColor>("drawn");
-        QTest::newRow("black on money green kept") << look::moneyGreen << QColor(Qt::black) << QColor(Qt::black);
-        QTest::newRow("dark blue on sky blue kept") << look::skyBlue << QColor(0, 0, 128) << QColor(0, 0, 128);
-        QTest::newRow("light grey on green: black") << look::moneyGreen << QColor(238, 238, 236) << QColor(Qt::black);
-        QTest::newRow("yellow on cream: black") << QColor(255, 251, 240) << QColor(Qt::yellow) << QColor(Qt::black);
-        QTest::newRow("grey on black: white") << QColor(Qt::black) << QColor(60, 60, 60) << QColor(Qt::white);
+        const int windowText = QPalette::WindowText;
+        const QColor paleYellow(255, 255, 220), black(Qt::black), white(Qt::white);
+        QTest::newRow("black on a money green page, kept") << "TabSheet1" << windowText << black << paleYellow << black;
+        QTest::newRow("dark blue on a sky blue box, kept")
+            << "GroupBox1" << windowText << QColor(0, 0, 128) << paleYellow << QColor(0, 0, 128);
+        QTest::newRow("light grey on a money green page: black")
+            << "TabSheet1" << windowText << QColor(238, 238, 236) << paleYellow << black;
+        QTest::newRow("light grey on a sky blue box: black")
+            << "GroupBox8" << windowText << QColor(238, 238, 236) << paleYellow << black;
+        QTest::newRow("yellow on the cream panel: black") << "Panel1" << windowText << QColor(Qt::yellow) << paleYellow
+                                                         << black;
+        QTest::newRow("dark grey in a field on a black tool tip base: white")
+            << "Skladnik1" << int(QPalette::Text) << QColor(60, 60, 60) << black << white;
+        QTest::newRow("light grey in a field on a pale tool tip base: black")
+            << "Skladnik1" << int(QPalette::Text) << QColor(238, 238, 236) << paleYellow << black;
     }
 
-    void readableColour()
+    // A text colour of the desktop's palette is kept where it stands out by
+    // 4.5:1 from the window's fixed colour behind it; otherwise the text is
+    // black or white, whichever stands out more.
+    void textColourOnAFixedBackground()
     {
-        QFETCH(QColor, background);
-        QFETCH(QColor, preferred);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QColor, text);
+        QFETCH(QColor, toolTipBase);
         QFETCH(QColor, drawn);
-        QCOMPARE(look::readableOn(background, preferred), drawn);
-        QVERIFY(look::contrastRatio(background, drawn) >= 4.5);
-        QCOMPARE(look::contrastRatio(Qt::black, Qt::white), 21.0);
+        QApplication::setPalette(paletteOf(QColor(53, 53, 53), text, QColor(45, 45, 45), toolTipBase, text,
+                                           QColor(60, 60, 60)));
+        auto form = makeShownForm();
+        QVERIFY(form);
+        auto* widget = form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        const QPalette::ColorRole background = role == QPalette::Text ? QPalette::Base : widget->backgroundRole();
+        const QColor behind = widget->palette().color(QPalette::Active, background);
+        const QColor shown = widget->palette().color(QPalette::Active, QPalette::ColorRole(role));
+        QCOMPARE(shown, drawn);
+        QVERIFY2(contrast(behind, shown) >= 4.5, qPrintable(behind.name() + " behind " + shown.name()));
     }
 };
 
-QTEST_MAIN(tst_DarkPalette)
+ZETRIX_UI_TEST_MAIN(tst_DarkPalette)
 #include "tst_dark_palette.moc"
 

@@ -1,5 +1,6 @@
-// The window's fonts, the generic layout conventions on a small form of their
-// own, and the density rule.
+// The window's fonts, the conventions every control of a kind follows, labels
+// that fit their captions, and the scaling arithmetic of the density rule
+// (the rule on the whole window is tst_density's).
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -19,72 +20,48 @@
 #include "tform1.h"
 #include "ui_test_support.h"
 
-namespace {
-
-// A form as a page's .ui gives it: fixed geometries and the two dynamic
-// properties, nothing else.
-struct SmallForm {
-    std::unique_ptr<QWidget> window = std::make_unique<look::Window>();
-    QGroupBox* box = new QGroupBox(QStringLiteral("Dodawanie"), window.get());
-    QLabel* inBox = new QLabel(QStringLiteral("Suma:"), box);
-    QLabel* onWindow = new QLabel(QStringLiteral("<i>Wynik</i>"), window.get());
-    QLabel* big = new QLabel(QStringLiteral("OBJĘTOŚĆ:"), window.get());
-    QLabel* empty = new QLabel(window.get());
-    QLineEdit* field = new QLineEdit(box);
-    QPushButton* button = new QPushButton(QStringLiteral("Oblicz"), box);
-    QRadioButton* radio = new QRadioButton(QStringLiteral("Metry"), box);
-    QWidget* panel = new QWidget(window.get());
-
-    SmallForm()
-    {
-        window->resize(400, 300);
-        box->setGeometry(10, 10, 200, 150);
-        inBox->setGeometry(40, 112, 50, 50);
-        onWindow->setGeometry(220, 20, 5, 5);
-        big->setGeometry(220, 60, 10, 10);
-        big->setProperty("fontPixelSize", 32);
-        empty->setGeometry(220, 120, 100, 40);
-        empty->setProperty("fontPixelSize", 19);
-        field->setGeometry(16, 40, 121, 21);
-        button->setGeometry(80, 100, 75, 25);
-        radio->setGeometry(16, 70, 113, 17);
-        radio->setProperty("backgroundColor", QStringLiteral("#a6caf0"));
-        panel->setGeometry(220, 170, 100, 100);
-        panel->setProperty("backgroundColor", QStringLiteral("#fffbf0"));
-        look::applyLayoutConventions(window.get());
-    }
-};
-
-}  // namespace
-
 class tst_Look : public UiTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { prepareApplication(); }
 
+    // The window font: the layout's 8-pt MS Sans Serif, 13 pixels high.
     void windowFont()
     {
         if (!QFileInfo::exists(QString::fromLatin1(look::msSansSerifFile)))
             QSKIP("fonts-wine is not installed; the window falls back to Liberation Sans");
-        const QFont font = look::uiFont(11);
-        QCOMPARE(QFontInfo(font).family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(QFontMetrics(font).height(), 13);
+        auto form = makeShownForm();
+        QVERIFY(form);
+        for (QWidget* control : {static_cast<QWidget*>(form->Label21), static_cast<QWidget*>(form->Skladnik1),
+                                 static_cast<QWidget*>(form->Button1)}) {
+            QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(QFontMetrics(control->font()).height(), 13);
+        }
     }
 
-    // The bitmap font has only its 8-pt size; larger sizes come from a
-    // scalable font of the same widths.
+    // The bitmap font has only its 8-pt size; the labels with larger fonts
+    // of their own take a scalable font of the same widths.
     void largerSizes_data()
     {
+        QTest::addColumn<QString>("label");
         QTest::addColumn<int>("px");
-        for (int px : {13, 16, 19, 20, 32})
-            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(px))) << px;
+        QTest::newRow("13 px") << "Label17" << 13;
+        QTest::newRow("16 px") << "Label39" << 16;
+        QTest::newRow("19 px") << "Label15" << 19;
+        QTest::newRow("20 px") << "Label52" << 20;
+        QTest::newRow("32 px") << "Label14" << 32;
     }
 
     void largerSizes()
     {
+        QFETCH(QString, label);
         QFETCH(int, px);
-        const QFontInfo info(look::uiFont(px));
+        auto form = makeShownForm();
+        QVERIFY(form);
+        auto* control = form->findChild<QLabel*>(label);
+        QVERIFY(control);
+        const QFontInfo info(control->font());
         QVERIFY2(QStringList({"Liberation Sans", "Arimo", "DejaVu Sans"}).contains(info.family()), qPrintable(info.family()));
         QCOMPARE(info.pixelSize(), px);
     }
@@ -92,105 +69,176 @@ private slots:
     // The layout's widths of 11-px labels are met exactly by the window font.
     void labelWidthsOfTheLayout_data()
     {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("width");
-        QTest::newRow("Składnik pierwszy:") << "Składnik pierwszy:" << 89;
-        QTest::newRow("Składnik drugi:") << "Składnik drugi:" << 72;
-        QTest::newRow("Suma:") << "Suma:" << 30;
-        QTest::newRow("Suma") << "Suma" << 27;
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Label21") << QRect(88, 24, 89, 13);   // "Składnik pierwszy:"
+        QTest::newRow("Label22") << QRect(96, 64, 72, 13);   // "Składnik drugi:"
+        QTest::newRow("Label1") << QRect(40, 112, 30, 13);   // "Suma:"
+        QTest::newRow("Label2") << QRect(80, 112, 27, 13);   // "Suma"
+        QTest::newRow("Label33") << QRect(88, 24, 53, 13);   // "Szerokosc:"
+        QTest::newRow("Label13") << QRect(48, 176, 52, 13);  // "Jednostka:"
     }
 
     void labelWidthsOfTheLayout()
     {
-        QFETCH(QString, caption);
-        QFETCH(int, width);
+        QFETCH(QRect, geometry);
         if (!QFileInfo::exists(QString::fromLatin1(look::msSansSerifFile)))
             QSKIP("fonts-wine is not installed");
-        look::Window window;
-        auto* label = new QLabel(caption, &window);
-        label->move(7, 9);
-        look::applyLayoutConventions(&window);
-        QCOMPARE(label->geometry(), QRect(7, 9, width, 13));
+        auto form = makeShownForm();
+        QVERIFY(form);
+        auto* label = form->findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), geometry);
     }
 
-    void conventions()
+    void conventionsOfEachKind_data()
     {
-        SmallForm f;
-        QCOMPARE(f.window->palette().color(QPalette::Window), look::moneyGreen);
-        QVERIFY(f.box->autoFillBackground());
-        QCOMPARE(f.box->palette().color(f.box->backgroundRole()), look::skyBlue);
-        // Labels take their parent's colour, opaquely.
-        QVERIFY(f.inBox->autoFillBackground());
-        QCOMPARE(f.inBox->palette().color(f.inBox->backgroundRole()), look::skyBlue);
-        QCOMPARE(f.onWindow->palette().color(f.onWindow->backgroundRole()), look::moneyGreen);
-        QCOMPARE(f.field->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
-        QVERIFY(f.button->autoDefault());
-        QVERIFY(!f.button->isDefault());
-        QCOMPARE(f.radio->palette().color(f.radio->backgroundRole()), look::skyBlue);
-        QVERIFY(f.panel->autoFillBackground());
-        QCOMPARE(f.panel->palette().color(f.panel->backgroundRole()), QColor(255, 251, 240));
-        QCOMPARE(f.big->font().pixelSize(), 32);
-        QCOMPARE(f.inBox->font().pixelSize(), 11);
-        QCOMPARE(f.button->font().pixelSize(), 11);
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"window", "page", "group box", "panel", "label", "radio button", "entry field",
+                                 "push button"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
     }
 
-    // Labels fit their caption from their left edge, markup is text, and an
-    // empty caption measures as one space.
+    // What every control of a kind shows in the window, whichever page it is
+    // on: the layout's colours (money green 192, 220, 192; sky blue 166, 202,
+    // 240; cream 255, 251, 240), opaque labels in their parent's colour, entry
+    // fields on the tool-tip colour, buttons that Enter presses when focused
+    // and that are never the default.
+    void conventionsOfEachKind()
+    {
+        QFETCH(QString, kind);
+        const QColor moneyGreen(192, 220, 192), skyBlue(166, 202, 240), cream(255, 251, 240);
+        auto form = makeShownForm();
+        QVERIFY(form);
+        auto fill = [](const QWidget* w) { return w->palette().color(w->backgroundRole()); };
+        QList<QWidget*> checked;
+        if (kind == QLatin1String("window")) {
+            QCOMPARE(form->palette().color(QPalette::Window), moneyGreen);
+            QCOMPARE(form->font().pixelSize(), 11);
+            checked << form.get();
+        } else if (kind == QLatin1String("page")) {
+            for (int i = 0; i < form->PageControl1->count(); ++i) {
+                QWidget* page = form->PageControl1->widget(i);
+                QVERIFY2(page->autoFillBackground(), qPrintable(page->objectName()));
+                QCOMPARE(fill(page), moneyGreen);
+                checked << page;
+            }
+        } else if (kind == QLatin1String("group box")) {
+            for (QGroupBox* box : form->findChildren<QGroupBox*>()) {
+                QVERIFY2(box->autoFillBackground(), qPrintable(box->objectName()));
+                QCOMPARE(fill(box), skyBlue);
+                checked << box;
+            }
+        } else if (kind == QLatin1String("panel")) {
+            QWidget* panel = form->findChild<QWidget*>(QStringLiteral("Panel1"));
+            QVERIFY(panel);
+            QVERIFY(panel->autoFillBackground());
+            QCOMPARE(fill(panel), cream);
+            checked << panel;
+        } else if (kind == QLatin1String("label")) {
+            for (QLabel* label : form->findChildren<QLabel*>()) {
+                if (label->objectName().startsWith(QLatin1String("qt_")))
+                    continue;  // Qt's own parts of a control
+                QVERIFY2(label->autoFillBackground(), qPrintable(label->objectName()));
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+                QCOMPARE(fill(label), label->parentWidget()->palette().color(QPalette::Window));
+                checked << label;
+            }
+        } else if (kind == QLatin1String("radio button")) {
+            for (QRadioButton* radio : form->findChildren<QRadioButton*>()) {
+                QCOMPARE(fill(radio), radio->parentWidget()->palette().color(QPalette::Window));
+                checked << radio;
+            }
+        } else if (kind == QLatin1String("entry field")) {
+            const QColor toolTipBase = QApplication::palette().color(QPalette::ToolTipBase);
+            for (QLineEdit* field : form->findChildren<QLineEdit*>()) {
+                if (field->objectName().startsWith(QLatin1String("qt_")))
+                    continue;  // the calendar's year
+                QCOMPARE(field->palette().color(QPalette::Base), toolTipBase);
+                checked << field;
+            }
+        } else {
+            for (QPushButton* button : form->findChildren<QPushButton*>()) {
+                QVERIFY2(button->autoDefault(), qPrintable(button->objectName()));
+                QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+                checked << button;
+            }
+        }
+        QVERIFY2(!checked.isEmpty(), "no control of the kind");
+    }
+
+    // Labels of the window fit their caption from their left edge, in their
+    // own font, whatever it is: markup is text, and an empty caption
+    // measures as one space.
+    void labelsFitTheirCaption_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QPoint>("topLeft");  // as laid out
+        QTest::newRow("11 px in a box") << "Label2" << QPoint(80, 112);
+        QTest::newRow("19 px") << "Label15" << QPoint(288, 304);
+        QTest::newRow("32 px") << "Label50" << QPoint(240, 320);
+    }
+
     void labelsFitTheirCaption()
     {
-        SmallForm f;
-        QCOMPARE(f.onWindow->textFormat(), Qt::PlainText);
-        QCOMPARE(f.onWindow->pos(), QPoint(220, 20));
-        QCOMPARE(f.onWindow->size(), f.onWindow->sizeHint());
-        QVERIFY(f.onWindow->width() >= f.onWindow->fontMetrics().horizontalAdvance(QStringLiteral("<i>Wynik</i>")));
-        QCOMPARE(f.inBox->geometry().topLeft(), QPoint(40, 112));
-        QCOMPARE(f.inBox->size(), f.inBox->sizeHint());
-        const QFontMetrics big(look::uiFont(19));
-        QCOMPARE(f.empty->geometry(), QRect(220, 120, big.horizontalAdvance(u' '), big.height()));
-
-        setCaption(f.big, QStringLiteral("m"));
-        QCOMPARE(f.big->pos(), QPoint(220, 60));
-        QCOMPARE(f.big->size(), f.big->sizeHint());
-        const int narrow = f.big->width();
-        setCaption(f.big, QStringLiteral("123 456 792,00"));
-        QCOMPARE(f.big->pos(), QPoint(220, 60));
-        QVERIFY(f.big->width() > narrow);
+        QFETCH(QString, label);
+        QFETCH(QPoint, topLeft);
+        auto form = makeShownForm();
+        QVERIFY(form);
+        auto* l = form->findChild<QLabel*>(label);
+        QVERIFY(l);
+        setCaption(l, QStringLiteral("m"));
+        QCOMPARE(l->pos(), topLeft);
+        QCOMPARE(l->size(), l->sizeHint());
+        const int narrow = l->width();
+        setCaption(l, QStringLiteral("123 456 792,00"));
+        QCOMPARE(l->pos(), topLeft);
+        QCOMPARE(l->size(), l->sizeHint());
+        QVERIFY(l->width() > narrow);
+        setCaption(l, QStringLiteral("<i>Wynik</i>"));
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(QStringLiteral("<i>Wynik</i>")));
+        setCaption(l, QString());
+        const QFontMetrics metrics(l->font());
+        QCOMPARE(l->geometry(), QRect(topLeft, QSize(metrics.horizontalAdvance(u' '), metrics.height())));
     }
 
     // Qt polishes a control made after the window was shown as it shows it,
     // and the conventions come with the polish.
     void aControlMadeLaterFollowsTheConventions()
     {
-        SmallForm f;
-        f.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        auto* label = new QLabel(QStringLiteral("<b>Nowa</b>"), f.box);
+        auto form = makeShownForm();
+        QVERIFY(form);
+        auto* box = form->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+        QVERIFY(box);
+        auto* label = new QLabel(QStringLiteral("<b>Nowa</b>"), box);
         label->move(12, 20);
-        auto* field = new QLineEdit(f.box);
-        auto* button = new QPushButton(QStringLiteral("Oblicz"), f.box);
+        auto* field = new QLineEdit(box);
+        auto* button = new QPushButton(QStringLiteral("Oblicz"), box);
         for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(field),
                                  static_cast<QWidget*>(button)})
             control->show();
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(label->autoFillBackground());
         QCOMPARE(label->size(), label->sizeHint());
-        QCOMPARE(label->palette().color(label->backgroundRole()), look::skyBlue);
+        QCOMPARE(label->palette().color(label->backgroundRole()), QColor(166, 202, 240));
         QCOMPARE(field->maxLength(), std::numeric_limits<int>::max());
         QCOMPARE(field->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
         QVERIFY(button->autoDefault());
+        QVERIFY(!button->isDefault());
         QCOMPARE(button->font().pixelSize(), 11);
     }
 
-    // A later label is drawn over an earlier one where they overlap.
+    // A later label is drawn over an earlier one where they overlap: a long
+    // perimeter runs under the unit after it.
     void laterLabelCoversEarlier()
     {
-        look::Window window;
-        auto* first = new QLabel(QStringLiteral("pierwsza etykieta"), &window);
-        auto* second = new QLabel(QStringLiteral("druga"), &window);
-        first->move(10, 10);
-        second->move(20, 10);
-        look::applyLayoutConventions(&window);
-        QCOMPARE(window.childAt(22, 15), second);
+        auto form = makeShownForm();
+        QVERIFY(form);
+        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        setCaption(form->Label15, QStringLiteral("123 456 792,00"));
+        const QRect overlap = form->Label15->geometry() & form->Label16->geometry();
+        QVERIFY(!overlap.isEmpty());
+        QCOMPARE(form->Label15->parentWidget()->childAt(overlap.center()), form->Label16);
     }
 
     void scaled_data()
@@ -228,50 +276,6 @@ private slots:
             QCOMPARE(l.bottom() + 1, d.top());
             QCOMPARE(r.right(), d.right());
         }
-    }
-
-    void densityScaling()
-    {
-        SmallForm f;
-        f.window->setFixedSize(400, 300);
-        const QRect box = f.box->geometry(), field = f.field->geometry();
-        look::applyDensityScaling(f.window.get(), 96);
-        QCOMPARE(f.box->geometry(), box);
-        QCOMPARE(f.window->size(), QSize(400, 300));
-        QCOMPARE(f.window->font().pixelSize(), 11);
-
-        look::applyDensityScaling(f.window.get(), 144);
-        QCOMPARE(f.window->font().pixelSize(), 17);
-        const int a = QFontMetrics(look::uiFont(17)).height(), b = QFontMetrics(look::uiFont(11)).height();
-        QVERIFY(a != b);
-        QCOMPARE(f.box->geometry(), look::scaledGeometry(box, a, b));
-        QCOMPARE(f.field->geometry(), look::scaledGeometry(field, a, b));  // relative to the box
-        QCOMPARE(f.window->size(), QSize(look::scaled(400, a, b), look::scaled(300, a, b)));
-        QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
-        QCOMPARE(f.big->font().pixelSize(), look::scaled(32, a, b));
-        QCOMPARE(f.big->size(), f.big->sizeHint());
-    }
-
-    // The real window at 96 dpi: nothing is scaled.
-    void windowAt96Dpi()
-    {
-        auto form = makeShownForm();
-        QCOMPARE(form->logicalDpiY(), 96);
-        QCOMPARE(form->size(), QSize(717, 448));
-        QCOMPARE(form->PageControl1->geometry(), QRect(0, 0, 721, 513));
-    }
-
-    // The whole window under the density rule, as at 144 dpi with Qt's own
-    // scaling switched off.
-    void windowAt144Dpi()
-    {
-        auto form = makeShownForm();
-        const QRect box = form->GroupBox1->geometry();
-        look::applyDensityScaling(form.get(), 144);
-        const int a = QFontMetrics(look::uiFont(17)).height(), b = QFontMetrics(look::uiFont(11)).height();
-        QCOMPARE(form->size(), QSize(look::scaled(717, a, b), look::scaled(448, a, b)));
-        QCOMPARE(form->PageControl1->geometry(), look::scaledGeometry(QRect(0, 0, 721, 513), a, b));
-        QCOMPARE(form->GroupBox1->geometry(), look::scaledGeometry(box, a, b));
     }
 };
 

@@ -1,5 +1,5 @@
 // The main window as the program shows it: frame, place, pages, the focus at
-// start, the page keys, and the look every page relies on.
+// start, the page keys, captions that change, and Enter in every entry field.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "look.h"
 #include "page_support.h"
 #include "regional_settings.h"
 #include "tform1.h"
@@ -42,6 +41,7 @@ private slots:
     void frameAndPlace()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Zetrix v1.0"));
         QVERIFY(form->isWindow());
         QCOMPARE(form->size(), QSize(717, 448));
@@ -64,6 +64,7 @@ private slots:
     void pagesAndFocusAtStart()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         QCOMPARE(form->PageControl1->parentWidget(), form.get());
         QCOMPARE(form->PageControl1->geometry(), QRect(0, 0, 721, 513));
         const QStringList captions{"Obliczenia", "Obwód", "Pole", "Objętosc", "Inne"};
@@ -93,6 +94,7 @@ private slots:
     {
         QFETCH(QString, focusOn);
         auto form = makeShownForm();
+        QVERIFY(form);
         if (!focusOn.isEmpty()) {
             auto* target = form->findChild<QWidget*>(focusOn);
             QVERIFY(target);
@@ -121,6 +123,7 @@ private slots:
     void ctrlShiftTabAsTab()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form->PageControl1->currentIndex(), 3);
     }
@@ -130,6 +133,7 @@ private slots:
     void tabCyclesThroughThePageShown()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         QTabBar* row = tabRow(form->PageControl1);
         for (int page = 0; page < form->PageControl1->count(); ++page) {
             form->PageControl1->setCurrentIndex(page);
@@ -150,55 +154,10 @@ private slots:
     void arrowKeysOnTheTabRow()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(form->PageControl1->currentIndex(), 3);
         QCOMPARE(QApplication::focusWidget(), tabRow(form->PageControl1));
-    }
-
-    void colours()
-    {
-        auto form = makeShownForm();
-        QCOMPARE(form->palette().color(QPalette::Window), look::moneyGreen);
-        for (int i = 0; i < form->PageControl1->count(); ++i) {
-            QWidget* page = form->PageControl1->widget(i);
-            QVERIFY(page->autoFillBackground());
-            QCOMPARE(page->palette().color(page->backgroundRole()), look::moneyGreen);
-        }
-        const auto boxes = form->findChildren<QGroupBox*>();
-        QVERIFY(!boxes.isEmpty());
-        for (QGroupBox* box : boxes) {
-            QVERIFY2(box->autoFillBackground(), qPrintable(box->objectName()));
-            QCOMPARE(box->palette().color(box->backgroundRole()), look::skyBlue);
-        }
-        const QColor toolTipBase = QApplication::palette().color(QPalette::ToolTipBase);
-        const auto fields = form->findChildren<QLineEdit*>();
-        QVERIFY(!fields.isEmpty());
-        for (QLineEdit* field : fields)
-            QCOMPARE(field->palette().color(QPalette::Base), toolTipBase);
-        // A label shows its parent's colour: green on a page, blue in a box.
-        for (QLabel* label : form->findChildren<QLabel*>()) {
-            QVERIFY2(label->autoFillBackground(), qPrintable(label->objectName()));
-            if (!label->property("backgroundColor").isValid())
-                QCOMPARE(label->palette().color(label->backgroundRole()),
-                         label->parentWidget()->palette().color(QPalette::Window));
-        }
-    }
-
-    void controlConventions()
-    {
-        auto form = makeShownForm();
-        QCOMPARE(form->font().pixelSize(), 11);
-        for (QPushButton* button : form->findChildren<QPushButton*>()) {
-            QVERIFY2(button->autoDefault(), qPrintable(button->objectName()));
-            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
-        }
-        for (QLabel* label : form->findChildren<QLabel*>())
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-        for (QWidget* w : form->findChildren<QWidget*>()) {
-            const QVariant px = w->property("fontPixelSize");
-            if (px.isValid())
-                QCOMPARE(w->font().pixelSize(), px.toInt());
-        }
     }
 
     // A result label grows and shrinks with its caption from a fixed left
@@ -206,6 +165,7 @@ private slots:
     void labelCaptionChange()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         QLabel* label = form->Label2;
         const QPoint topLeft = label->pos();
         for (const QString& caption : {QStringLiteral("123 456 792,00"), QStringLiteral("m"),
@@ -219,23 +179,69 @@ private slots:
         }
     }
 
-    // Enter in an entry field presses no button: nothing is calculated.
-    void enterInAnEntryFieldDoesNothing()
+    // Every entry field of the window, by page.
+    void enterInAFieldCalculatesNothing_data()
+    {
+        QTest::addColumn<int>("page");
+        const std::pair<int, QStringList> fields[] = {
+            {0, {"Skladnik1", "Skladnik2", "Odjemna", "Odjemnik", "Czynnik1", "Czynnik2", "Dzielna", "Dzielnik"}},
+            {1, {"Szerokosc", "Wysokosc"}},
+            {2, {"Bok1", "Bok2", "podstawatrojkata", "wysokosctrojkata", "podstawarowniaka", "wysokoscrowniaka"}},
+            {3, {"szer", "dlu", "wyso"}},
+        };
+        for (const auto& [page, names] : fields)
+            for (const QString& name : names)
+                QTest::newRow(qPrintable(name)) << page;
+    }
+
+    // Return and keypad Enter in a field, with every field of its page
+    // holding a number, press no button: no box, no caption changes, no
+    // text is lost.
+    void enterInAFieldCalculatesNothing()
+    {
+        QFETCH(int, page);
+        auto form = makeShownForm();
+        QVERIFY(form);
+        form->PageControl1->setCurrentIndex(page);
+        QWidget* sheet = form->PageControl1->widget(page);
+        auto* field = sheet->findChild<QLineEdit*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(field);
+        const auto fields = sheet->findChildren<QLineEdit*>();
+        for (QLineEdit* each : fields)
+            retype(each, QStringLiteral("6"));
+        auto captions = [&] {
+            QStringList all;
+            for (const QLabel* label : sheet->findChildren<QLabel*>())
+                all << QStringLiteral("%1 %2 %3").arg(label->objectName(), label->text(),
+                                                      QString::number(label->width()));
+            return all;
+        };
+        const QStringList before = captions();
+
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field);
+        const ShownBoxes shown = runAndCloseBoxes([&] {
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        });
+        QVERIFY2(shown.none(), shown.why());
+        QCOMPARE(captions(), before);
+        QCOMPARE(QApplication::focusWidget(), field);
+        for (QLineEdit* each : fields)
+            QCOMPARE(each->text(), QStringLiteral("6"));
+    }
+
+    // A focused button is pressed by Enter.
+    void enterPressesTheFocusedButton()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         form->PageControl1->setCurrentWidget(form->TabSheet1);
-        QTest::keyClicks(form->Skladnik1, "2");
-        QTest::keyClicks(form->Skladnik2, "3");
-        const QString before = form->Label2->text();
-        const auto boxes = runAndCloseBoxes([&] {
-            QTest::keyClick(form->Skladnik2, Qt::Key_Return);
-            QTest::keyClick(form->Skladnik2, Qt::Key_Enter, Qt::KeypadModifier);
-        });
-        QCOMPARE(boxes.size(), 0);
-        QCOMPARE(form->Label2->text(), before);
-        // A focused button is pressed by Enter.
+        retype(form->Skladnik1, QStringLiteral("2"));
+        retype(form->Skladnik2, QStringLiteral("3"));
         form->Button1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form->Button1, Qt::Key_Return);
+        const ShownBoxes shown = runAndCloseBoxes([&] { QTest::keyClick(form->Button1, Qt::Key_Return); });
+        QVERIFY2(shown.none(), shown.why());
         QCOMPARE(form->Label2->text(), QStringLiteral("5,00"));
     }
 };

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "ui_test_support.h"
+
 namespace {
 
 // The real program with the environment given, and nothing of the test's
@@ -25,7 +27,7 @@ QProcess* runProgram(const QStringList& set)
 
 }  // namespace
 
-class tst_NoDisplay : public QObject {
+class tst_NoDisplay : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -83,5 +85,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_NoDisplay)
+ZETRIX_UI_TEST_MAIN(tst_NoDisplay)
 #include "tst_no_display.moc"

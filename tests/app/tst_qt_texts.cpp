@@ -28,20 +28,23 @@ QStringList contextMenuTexts(QLineEdit* field)
 
 }  // namespace
 
-class tst_QtTexts : public QObject {
+class tst_QtTexts : public UiTest {
     Q_OBJECT
+
+protected slots:
+    void cleanup() override { loadQtTranslation(QStringLiteral("pl_PL.UTF-8")); }
 
 private slots:
     // A Polish user, whatever the machine's locale: read when the
     // application is prepared, with the first window.
     void initTestCase() { qputenv("LC_ALL", "pl_PL.UTF-8"); }
 
-    void cleanup() { loadQtTranslation(QStringLiteral("pl_PL.UTF-8")); }
 
     // The window as the program builds it, under the tests' Polish locale.
     void entryFieldMenuIsPolish()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         QCOMPARE(contextMenuTexts(form->Skladnik1),
                  (QStringList{"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń", "Zaznacz wszystko"}));
         auto* scroll = form->PageControl1->tabBar()->findChild<QAbstractButton*>("ScrollLeftButton");
@@ -80,14 +83,17 @@ private slots:
     {
         loadQtTranslation(QStringLiteral("de_DE.UTF-8"));
         auto form = makeShownForm();
+        QVERIFY(form);
         QCOMPARE(form->Button1->text(), QStringLiteral("Oblicz Sumę"));
         form->PageControl1->setCurrentWidget(form->TabSheet1);
         form->Skladnik1->setText(QStringLiteral("abc"));
-        const SeenBox box = expectOneBox([&] { form->Button1->click(); });
+        const ShownBoxes shown = expectOneBox([&] { form->Button1->click(); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const SeenBox& box = shown.boxes.front();
         QCOMPARE(box.text, QStringLiteral("'abc' is not a valid floating point value."));
         QCOMPARE(form->windowTitle(), QStringLiteral("Zetrix v1.0"));
     }
 };
 
-QTEST_MAIN(tst_QtTexts)
+ZETRIX_UI_TEST_MAIN(tst_QtTexts)
 #include "tst_qt_texts.moc"

@@ -30,8 +30,8 @@ class tst_RegionalSettings : public UiTest {
 
     QMap<QByteArray, QByteArray> saved_;
 
-protected:
-    void tearDown() override
+protected slots:
+    void cleanup() override
     {
         for (const char* v : variables) {
             if (saved_.contains(v))
@@ -127,6 +127,7 @@ private slots:
     void windowUsesTheNewSeparators()
     {
         auto form = makeShownForm();
+        QVERIFY(form);
         qputenv("LC_ALL", "pl_PL.UTF-8");
         announceSettingsChange();
         form->PageControl1->setCurrentWidget(form->TabSheet1);
@@ -147,7 +148,9 @@ private slots:
         QCOMPARE(form->Label4->text(), QStringLiteral("2,000.00"));
 
         // "1000,5" is no number in English any more.
-        const SeenBox box = expectOneBox([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        const ShownBoxes shown = expectOneBox([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const SeenBox& box = shown.boxes.front();
         QCOMPARE(box.text, QStringLiteral("'1000,5' is not a valid floating point value."));
     }
 };

@@ -7,14 +7,19 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
-#include "accessibility.h"
 #include "calendar_accessible.h"
+#include "full_spellings.h"
 #include "month_calendar.h"
 #include "tform1.h"
 #include "ui_test_support.h"
+
+using namespace fullSpellings;
 
 namespace {
 
@@ -30,6 +35,40 @@ bool isReadByName(QAccessible::Role role)
     default:
         return false;
     }
+}
+
+// What the window writes and what a screen reader is told of it: each
+// control's caption and each tab's text, with the name it is read by.
+struct Heard {
+    QString where;
+    QString caption;
+    QString name;
+};
+
+QList<Heard> everythingCaptioned(TForm1* form)
+{
+    QList<Heard> all;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        const QString shown = caption(control);
+        QAccessibleInterface* iface = accessible(control);
+        if (!shown.isEmpty() && iface && !qobject_cast<QLineEdit*>(control))
+            all.append({control->objectName(), shown, iface->text(QAccessible::Name)});
+        auto* pages = qobject_cast<QTabWidget*>(control);
+        QAccessibleInterface* bar = pages ? accessible(pages->tabBar()) : nullptr;
+        if (!bar)
+            continue;
+        QList<QAccessibleInterface*> tabs;
+        for (int i = 0; i < bar->childCount(); ++i)
+            if (bar->child(i) && bar->child(i)->role() == QAccessible::PageTab)
+                tabs << bar->child(i);
+        for (int i = 0; i < pages->count() && i < tabs.size(); ++i) {
+            const QString where = QStringLiteral("tab %1 of %2").arg(i).arg(pages->objectName());
+            all.append({where, pages->tabText(i), tabs[i]->text(QAccessible::Name)});
+            if (QAccessibleInterface* page = accessible(pages->widget(i)))
+                all.append({where + QStringLiteral(", its page"), pages->tabText(i), page->text(QAccessible::Name)});
+        }
+    }
+    return all;
 }
 
 // Every interface under root that is on the screen, depth first.
@@ -49,7 +88,7 @@ void collectShown(QAccessibleInterface* root, QList<QAccessibleInterface*>& foun
 
 }  // namespace
 
-class tst_ScreenReader : public QObject {
+class tst_ScreenReader : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -66,10 +105,14 @@ private slots:
     void mainWindowIsAFrame()
     {
         auto form = namedForm();
+        QVERIFY(form);
         QAccessibleInterface* window = accessible(form.get());
+        QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Zetrix v1.0"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->PageControl1)->parent()->object(), form.get());
+        QAccessibleInterface* pages = accessible(form->PageControl1);
+        QVERIFY(pages && pages->parent());
+        QCOMPARE(pages->parent()->object(), form.get());
     }
 
     void namesAndRoles_data()
@@ -112,71 +155,113 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, name);
         auto form = namedForm();
+        QVERIFY(form);
         auto* widget = form->findChild<QWidget*>(control);
         QVERIFY2(widget, qPrintable(control));
         QAccessibleInterface* iface = accessible(widget);
+        QVERIFY(iface);
         QCOMPARE(int(iface->role()), role);
         QCOMPARE(iface->text(QAccessible::Name), name);
     }
 
     // Page after page, everything shown that a screen reader reads by name
-    // has a name, and no name keeps a word without its Polish letters.
+    // has a name, and no name or description keeps a cut word.
     void everythingShownIsNamedInFull()
     {
         auto form = namedForm();
+        QVERIFY(form);
         for (int page = 0; page < form->PageControl1->count(); ++page) {
             form->PageControl1->setCurrentIndex(page);
             QList<QAccessibleInterface*> shown;
-            collectShown(accessible(form.get()), shown);
+            QAccessibleInterface* window = accessible(form.get());
+            QVERIFY(window);
+            collectShown(window, shown);
             QVERIFY(shown.size() > 10);
             for (QAccessibleInterface* iface : shown) {
                 const QString name = iface->text(QAccessible::Name);
-                QVERIFY2(spelledInFull(name) == name, qPrintable(name));
-                if (!isReadByName(iface->role()))
-                    continue;
                 const QString where = QStringLiteral("page %1, %2 \"%3\"")
                                           .arg(page)
                                           .arg(iface->object() ? iface->object()->objectName() : QString("cell"))
                                           .arg(name);
-                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
-                QVERIFY2(spelledInFull(name) == name, qPrintable(where));
+                QVERIFY2(cutWordsIn(name).isEmpty(), qPrintable(where));
+                QVERIFY2(cutWordsIn(iface->text(QAccessible::Description)).isEmpty(), qPrintable(where));
+                if (isReadByName(iface->role()))
+                    QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
             }
         }
+    }
+
+    void everyCutWordIsHeardInFull_data()
+    {
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("full");
+        for (const auto& [cut, full] : cutWords)
+            QTest::newRow(cut) << QString::fromUtf8(cut) << QString::fromUtf8(full);
+    }
+
+    // Wherever a caption or a tab writes the word cut, the name it is read
+    // by says the word in full.
+    void everyCutWordIsHeardInFull()
+    {
+        QFETCH(QString, cut);
+        QFETCH(QString, full);
+        auto form = namedForm();
+        QVERIFY(form);
+        int places = 0;
+        for (const Heard& heard : everythingCaptioned(form.get())) {
+            if (!hasWord(heard.caption, cut))
+                continue;
+            ++places;
+            const QString where = QStringLiteral("%1: \"%2\" is read \"%3\"").arg(heard.where, heard.caption, heard.name);
+            QVERIFY2(hasWord(heard.name, full), qPrintable(where));
+            QVERIFY2(!hasWord(heard.name, cut), qPrintable(where));
+        }
+        QVERIFY2(places > 0, "no caption writes the word: the list is out of date");
+    }
+
+    void wordsWrittenInFullAreKept_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a word that only starts like a cut one") << "Button5" << "Oblicz Obwód";
+        QTest::newRow("capitals") << "Label49" << "OBJĘTOŚĆ:";
+        QTest::newRow("a word in full beside a cut one") << "Button10" << "Odwiedź naszą stronę";
+        QTest::newRow("a caption with nothing cut") << "Label21" << "Składnik pierwszy:";
+    }
+
+    void wordsWrittenInFullAreKept()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto form = namedForm();
+        QVERIFY(form);
+        QAccessibleInterface* iface = accessible(form->findChild<QWidget*>(control));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
     }
 
     void tabsAreSpelledInFull()
     {
         auto form = namedForm();
-        QAccessibleInterface* bar = accessible(form->PageControl1->tabBar());
-        QStringList names;
-        for (int i = 0; i < bar->childCount(); ++i)
-            if (bar->child(i)->role() == QAccessible::PageTab)
-                names << bar->child(i)->text(QAccessible::Name);
-        QCOMPARE(names, (QStringList{"Obliczenia", "Obwód", "Pole", "Objętość", "Inne"}));
+        QVERIFY(form);
+        auto tabNames = [](QTabWidget* pages) {
+            QStringList names;
+            QAccessibleInterface* bar = accessible(pages->tabBar());
+            for (int i = 0; bar && i < bar->childCount(); ++i)
+                if (bar->child(i) && bar->child(i)->role() == QAccessible::PageTab)
+                    names << bar->child(i)->text(QAccessible::Name).trimmed();
+            return names;
+        };
+        QCOMPARE(tabNames(form->PageControl1), (QStringList{"Obliczenia", "Obwód", "Pole", "Objętość", "Inne"}));
         auto* help = form->findChild<QTabWidget*>("PageControl2");
         QVERIFY(help);
-        for (int i = 0; i < help->count(); ++i)
-            QCOMPARE(help->widget(i)->accessibleName(), spelledInFull(help->tabText(i)).trimmed());
-        QCOMPARE(help->widget(3)->accessibleName().contains(QStringLiteral("Objętość")), true);
-    }
-
-    void spelling_data()
-    {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("spoken");
-        QTest::newRow("colon kept") << "Szerokosc:" << "Szerokość:";
-        QTest::newRow("inside a sentence") << "wpisz szerokosc i wysokosc (dlugosc)," << "wpisz szerokość i wysokość (długość),";
-        QTest::newRow("slash") << "Prostopadłoscian/Szescian" << "Prostopadłościan/Sześcian";
-        QTest::newRow("a word that only starts alike") << "Oblicz Obwód" << "Oblicz Obwód";
-        QTest::newRow("capitals alone") << "OBJĘTOŚĆ:" << "OBJĘTOŚĆ:";
-        QTest::newRow("a number") << "1 234,50" << "1 234,50";
-    }
-
-    void spelling()
-    {
-        QFETCH(QString, caption);
-        QFETCH(QString, spoken);
-        QCOMPARE(spelledInFull(caption), spoken);
+        const QStringList helpPages{"Obliczenia - Pomoc", "Obwód - Pomoc", "Pole - Pomoc", "Objętość - Pomoc"};
+        QCOMPARE(tabNames(help), helpPages);
+        for (int i = 0; i < help->count(); ++i) {
+            QAccessibleInterface* page = accessible(help->widget(i));
+            QVERIFY(page);
+            QCOMPARE(page->text(QAccessible::Name).trimmed(), helpPages.value(i));
+        }
     }
 
     // Each day of the grid is its full date in the calendar's language, the
@@ -184,10 +269,12 @@ private slots:
     void calendarDaysAreFullDates()
     {
         auto form = namedForm();
+        QVERIFY(form);
         auto* calendar = form->findChild<QCalendarWidget*>();
         auto* view = calendar->findChild<QTableView*>("qt_calendar_calendarview");
         QVERIFY(calendar && view);
         QAccessibleInterface* grid = accessible(view);
+        QVERIFY(grid);
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 7);
@@ -219,6 +306,7 @@ private slots:
     void focusedDayIsReadAsItsDate()
     {
         auto form = namedForm();
+        QVERIFY(form);
         auto* calendar = form->findChild<QCalendarWidget*>();
         auto* view = calendar->findChild<QTableView*>("qt_calendar_calendarview");
         form->PageControl1->setCurrentWidget(form->TabSheet5);
@@ -229,6 +317,7 @@ private slots:
         const QModelIndex current = view->currentIndex();
         const int place = (current.row() + 1) * (view->model()->columnCount() + 1) + current.column() + 1;
         QAccessibleInterface* grid = accessible(view);
+        QVERIFY(grid);
         QAccessibleInterface* day = grid->child(place);
         QVERIFY(day);
         QCOMPARE(day->text(QAccessible::Name), QStringLiteral("poniedziałek, 12 stycznia 2009"));
@@ -245,11 +334,16 @@ private slots:
     void newResultRenamesItsLabel()
     {
         auto form = namedForm();
+        QVERIFY(form);
         form->PageControl1->setCurrentWidget(form->TabSheet2);
         form->Szerokosc->setText(QStringLiteral("3"));
         form->Wysokosc->setText(QStringLiteral("4"));
-        const auto boxes = runAndCloseBoxes([&] { form->Button5->click(); });
+        const ShownBoxes shown = runAndCloseBoxes([&] { form->Button5->click(); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QVERIFY(boxes.isEmpty());
+        for (QLabel* label : {form->Label9, form->Label10, form->Label15})
+            QVERIFY(accessible(label));
         QCOMPARE(accessible(form->Label9)->text(QAccessible::Name), QStringLiteral("3,00"));
         QCOMPARE(accessible(form->Label10)->text(QAccessible::Name), QStringLiteral("4,00"));
         QCOMPARE(accessible(form->Label15)->text(QAccessible::Name), QStringLiteral("14,00"));
@@ -257,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ScreenReader)
+ZETRIX_UI_TEST_MAIN(tst_ScreenReader)
 #include "tst_screen_reader.moc"

@@ -108,6 +108,7 @@ private slots:
         QFETCH(QString, calculate);
         QFETCH(QString, spoken);
         auto form = namedForm();
+        QVERIFY(form);
         typeInto(form.get(), fields);
         Listening listening;
         if (!unit.isEmpty()) {
@@ -117,7 +118,8 @@ private slots:
         }
         QAbstractButton* press = button(form.get(), calculate);
         QVERIFY(press);
-        QVERIFY(runAndCloseBoxes([&] { press->click(); }).isEmpty());
+        const ShownBoxes shown = runAndCloseBoxes([&] { press->click(); });
+        QVERIFY2(shown.none(), shown.why());
         QCOMPARE(listening.said, QStringList{spoken});
     }
 
@@ -137,11 +139,13 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QString, calculate);
         auto form = namedForm();
+        QVERIFY(form);
         typeInto(form.get(), fields);
         Listening listening;
         QAbstractButton* press = button(form.get(), calculate);
         QVERIFY(press);
-        QCOMPARE(runAndCloseBoxes([&] { press->click(); }).size(), 1);
+        const ShownBoxes shown = expectOneBox([&] { press->click(); });
+        QVERIFY2(shown.ok(), shown.fault);
         QCOMPARE(listening.said, QStringList());
     }
 
@@ -149,6 +153,7 @@ private slots:
     void readingOutDrawsNothing()
     {
         auto form = namedForm();
+        QVERIFY(form);
         form->PageControl1->setCurrentWidget(form->TabSheet1);
         typeInto(form.get(), {"Skladnik1", "1", "Skladnik2", "2"});
         form->Button1->click();
@@ -188,6 +193,7 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(QStringList, labelsAndNames);
         auto form = namedForm();
+        QVERIFY(form);
         if (!choice.isEmpty()) {
             QAbstractButton* unit = button(form.get(), choice);
             QVERIFY(unit);
@@ -195,7 +201,7 @@ private slots:
         }
         for (qsizetype i = 0; i + 1 < labelsAndNames.size(); i += 2) {
             auto* label = form->findChild<QLabel*>(labelsAndNames[i]);
-            QVERIFY2(label, qPrintable(labelsAndNames[i]));
+            QVERIFY2(label && accessible(label), qPrintable(labelsAndNames[i]));
             QCOMPARE(accessible(label)->text(QAccessible::Name), labelsAndNames[i + 1]);
         }
         if (choice == QLatin1String("RadioButton12"))
@@ -217,6 +223,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, caption);
         auto form = namedForm();
+        QVERIFY(form);
         QAbstractButton* start = button(form.get(), first);
         QVERIFY(start);
         const int from = first.mid(QStringLiteral("RadioButton").size()).toInt();
@@ -224,6 +231,7 @@ private slots:
             QAbstractButton* radio = button(form.get(), QStringLiteral("RadioButton%1").arg(n));
             QVERIFY(radio);
             QAccessibleInterface* iface = accessible(radio);
+            QVERIFY(iface);
             QCOMPARE(iface->role(), QAccessible::RadioButton);
             const auto labels = iface->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
@@ -244,7 +252,9 @@ private slots:
     void tabsAreCountedAmongTabsAlone()
     {
         auto form = namedForm();
+        QVERIFY(form);
         QAccessibleInterface* row = accessible(form->PageControl1->tabBar());
+        QVERIFY(row);
         QCOMPARE(row->childCount(), 5);
         const QStringList names{"Obliczenia", QString::fromUtf8("Obwód"), "Pole", QString::fromUtf8("Objętość"), "Inne"};
         for (int i = 0; i < 5; ++i) {
@@ -270,10 +280,12 @@ private slots:
     void pagesAreMetInFront()
     {
         auto form = namedForm();
+        QVERIFY(form);
         for (QTabWidget* pages : form->findChildren<QTabWidget*>()) {
             auto* stack = pages->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
             QVERIFY(stack);
             QAccessibleInterface* front = accessible(stack);
+            QVERIFY(front);
             for (int i = 0; i < pages->count(); ++i) {
                 pages->setCurrentIndex(i);
                 QCOMPARE(front->childCount(), 1);

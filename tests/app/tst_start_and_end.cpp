@@ -18,6 +18,7 @@
 #include "boxes.h"
 #include "numeric.h"
 #include "tform1.h"
+#include "ui_test_support.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ ChildRun runSelf(const QStringList& arguments)
 
 }  // namespace
 
-class tst_StartAndEnd : public QObject {
+class tst_StartAndEnd : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -192,8 +193,7 @@ int main(int argc, char* argv[])
         return runChild(argv[2], argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    tst_StartAndEnd test;
-    return QTest::qExec(&test, argc, argv);
+    return runUiTest<tst_StartAndEnd>(argc, argv);
 }
 
 #include "tst_start_and_end.moc"

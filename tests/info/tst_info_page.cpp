@@ -12,24 +12,12 @@
 #include <QTest>
 #include <QTextCharFormat>
 
+#include "info_texts.h"
 #include "month_calendar.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
 namespace {
-
-const QString aboutText = QStringLiteral(
-    "Zetrix v1.0 – szkolny kalkulator. Oblicza działania arytmetyczne na dwóch liczbach, obwód prostokąta, "
-    "pole prostokąta, trójkąta i równoległoboku oraz objętość prostopadłościanu.");
-
-// The build's site address setting, as the two messages must show it.
-const QString siteAddress = QStringLiteral(ZETRIX_SITE_ADDRESS);
-
-const QString farewellText =
-    QStringLiteral("Jeżeli jeszcze tego nie zrobiłes zarejestruj się na " ZETRIX_SITE_ADDRESS " :P Miłego dnia życzę!");
-
-const QString websiteNote = QStringLiteral(
-    "Wpisz w przeglądarce internetowej adres " ZETRIX_SITE_ADDRESS " , zarejestruj się i korzystaj z naszej strony :)");
 
 // The shown main window, known as Form1 while the test runs, so that
 // CloseMainWindow acts on it.
@@ -125,6 +113,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         ShownForm form;
+        QVERIFY(form.get());
         auto* control = form->TabSheet5->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -142,6 +131,7 @@ private slots:
     void creationOrder()
     {
         ShownForm form;
+        QVERIFY(form.get());
         auto names = [](const QWidget* parent) {
             QStringList list;
             for (auto* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -173,6 +163,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, hidden);
         ShownForm form;
+        QVERIFY(form.get());
         auto* button = form->GroupBox9->findChild<QPushButton*>(name);
         const QRect seen = button->visibleRegion().boundingRect();
         QCOMPARE(seen, hidden ? QRect(0, 0, button->width(), 1) : button->rect());
@@ -211,6 +202,7 @@ private slots:
         QFETCH(QPoint, position);
         QFETCH(QString, text);
         ShownForm form;
+        QVERIFY(form.get());
         auto* label = form->PageControl2->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->parentWidget()->objectName(), sheet);
@@ -237,6 +229,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QStringList, labels);
         ShownForm form;
+        QVERIFY(form.get());
         QCOMPARE(form->PageControl2->count(), 4);
         QCOMPARE(form->PageControl2->currentWidget(), form->TabSheet6);
         QTabBar* tabs = form->PageControl2->tabBar();
@@ -276,6 +269,7 @@ private slots:
         DefaultLocale user(QStringLiteral("pl_PL"));  // the today line's date format
         FakedToday faked(today);
         ShownForm form;
+        QVERIFY(form.get());
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
         QCOMPARE(calendar->selectedDate(), QDate(2009, 1, 11));
         QCOMPARE(calendar->monthShown(), 1);
@@ -299,6 +293,7 @@ private slots:
         QFETCH(bool, inView);
         FakedToday faked(today);
         ShownForm form;
+        QVERIFY(form.get());
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
         const QImage picture = calendar->grab().toImage();
         const QRect cell = inView ? cellOfDay(calendar, today.day()) : QRect();
@@ -329,6 +324,7 @@ private slots:
         DefaultLocale user(locale);
         FakedToday faked(QDate(2026, 12, 20));
         ShownForm form;
+        QVERIFY(form.get());
         QCOMPARE(form->MonthCalendar1->calendar()->firstDayOfWeek(), firstDay);
         QCOMPARE(form->MonthCalendar1->todayText(), todayLine);
     }
@@ -336,6 +332,7 @@ private slots:
     void calendarSettings()
     {
         ShownForm form;
+        QVERIFY(form.get());
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
         QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
         QCOMPARE(calendar->selectionMode(), QCalendarWidget::SingleSelection);
@@ -350,6 +347,7 @@ private slots:
     void calendarFitsItsPlace()
     {
         ShownForm form;
+        QVERIFY(form.get());
         MonthCalendar* place = form->MonthCalendar1;
         QCalendarWidget* calendar = place->calendar();
         QTableView* view = calendarView(calendar);
@@ -370,6 +368,7 @@ private slots:
     {
         FakedToday faked(QDate(2026, 12, 20));
         ShownForm form;
+        QVERIFY(form.get());
         auto* line = form->MonthCalendar1->findChild<QWidget*>(QStringLiteral("TodayLine"));
         QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(20, line->height() / 2));
         QCalendarWidget* calendar = form->MonthCalendar1->calendar();
@@ -381,6 +380,7 @@ private slots:
     void calendarIsNoTabStop()
     {
         ShownForm form;
+        QVERIFY(form.get());
         QList<QWidget*> parts = form->MonthCalendar1->findChildren<QWidget*>();
         parts << form->MonthCalendar1;
         for (QWidget* part : parts)
@@ -391,21 +391,24 @@ private slots:
     // setting's, once each and with exactly one space on either side.
     void siteAddressInBothMessages()
     {
-        QVERIFY(!siteAddress.isEmpty());
+        QVERIFY(!infoTexts::siteAddress.isEmpty());
         ShownForm form;
-        const QList<SeenBox> boxes = runAndCloseBoxes([&] {
+        QVERIFY(form.get());
+        const ShownBoxes shown = runAndCloseBoxes([&] {
             form->Button15->click();
             form->Button12->click();
         });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QCOMPARE(boxes.size(), 2);
         for (const SeenBox& box : boxes) {
-            QCOMPARE(box.text.count(siteAddress), 1);
-            const qsizetype at = box.text.indexOf(siteAddress);
+            QCOMPARE(box.text.count(infoTexts::siteAddress), 1);
+            const qsizetype at = box.text.indexOf(infoTexts::siteAddress);
             QVERIFY2(at >= 2, qPrintable(box.text));
             QCOMPARE(box.text.mid(at - 2, 2).count(u' '), 1);
-            QCOMPARE(box.text.mid(at + siteAddress.size(), 2).count(u' '), 1);
+            QCOMPARE(box.text.mid(at + infoTexts::siteAddress.size(), 2).count(u' '), 1);
             QCOMPARE(box.text.at(at - 1), u' ');
-            QCOMPARE(box.text.at(at + siteAddress.size()), u' ');
+            QCOMPARE(box.text.at(at + infoTexts::siteAddress.size()), u' ');
         }
     }
 
@@ -414,6 +417,7 @@ private slots:
     void tabOrder()
     {
         ShownForm form;
+        QVERIFY(form.get());
         form->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
         const QList<QWidget*> stops{form->Button10, form->Button11, form->Button12, form->Button13,
                                     form->Button14, form->Button15, form->PageControl2->tabBar()};
@@ -437,13 +441,13 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("ends");
         QTest::newRow("1st stop, hidden Odwiedź naszą strone: nothing") << 1 << "Button10" << QStringList{} << false;
-        QTest::newRow("2nd stop, hidden O programie: about") << 2 << "Button11" << QStringList{aboutText} << false;
+        QTest::newRow("2nd stop, hidden O programie: about") << 2 << "Button11" << QStringList{infoTexts::about} << false;
         QTest::newRow("3rd stop, hidden Zakończ: farewell, then the end")
-            << 3 << "Button12" << QStringList{farewellText} << true;
-        QTest::newRow("4th stop, O programie: about") << 4 << "Button13" << QStringList{aboutText} << false;
+            << 3 << "Button12" << QStringList{infoTexts::farewell} << true;
+        QTest::newRow("4th stop, O programie: about") << 4 << "Button13" << QStringList{infoTexts::about} << false;
         QTest::newRow("5th stop, Zakończ: the end at once") << 5 << "Button14" << QStringList{} << true;
         QTest::newRow("6th stop, Odwiedź naszą stronę: website note")
-            << 6 << "Button15" << QStringList{websiteNote} << false;
+            << 6 << "Button15" << QStringList{infoTexts::websiteNote} << false;
     }
 
     void buttonsByTabAndSpace()
@@ -453,18 +457,21 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(bool, ends);
         ShownForm form;
+        QVERIFY(form.get());
         form->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
         pressTab(stop);
         QCOMPARE(QApplication::focusWidget()->objectName(), button);
 
         bool shownWhileBoxUp = true;
-        const QList<SeenBox> boxes = runAndCloseBoxes(
+        const ShownBoxes shown = runAndCloseBoxes(
             [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); },
             [&](QWidget* box) {
                 QCoreApplication::processEvents();
                 shownWhileBoxUp = shownWhileBoxUp && form->isVisible();
                 QTest::keyClick(box, Qt::Key_Escape);
             });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QStringList texts;
         for (const SeenBox& box : boxes)
             texts << box.text;
@@ -480,9 +487,9 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("ends");
-        QTest::newRow("O programie: about") << "Button13" << QStringList{aboutText} << false;
+        QTest::newRow("O programie: about") << "Button13" << QStringList{infoTexts::about} << false;
         QTest::newRow("Zakończ: the end at once, no box") << "Button14" << QStringList{} << true;
-        QTest::newRow("Odwiedź naszą stronę: website note") << "Button15" << QStringList{websiteNote} << false;
+        QTest::newRow("Odwiedź naszą stronę: website note") << "Button15" << QStringList{infoTexts::websiteNote} << false;
     }
 
     void visibleButtonsByMouse()
@@ -491,9 +498,11 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(bool, ends);
         ShownForm form;
+        QVERIFY(form.get());
         auto* target = form->GroupBox9->findChild<QPushButton*>(button);
-        const QList<SeenBox> boxes =
-            runAndCloseBoxes([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        const ShownBoxes shown = runAndCloseBoxes([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const QList<SeenBox>& boxes = shown.boxes;
         QStringList texts;
         for (const SeenBox& box : boxes)
             texts << box.text;
@@ -506,6 +515,7 @@ private slots:
     void ctrlTabFromTheHelpTabsSwitchesMainPages()
     {
         ShownForm form;
+        QVERIFY(form.get());
         QTabBar* helpTabs = form->PageControl2->tabBar();
         helpTabs->setFocus(Qt::TabFocusReason);
         QTest::keyClick(helpTabs, Qt::Key_Tab, Qt::ControlModifier);

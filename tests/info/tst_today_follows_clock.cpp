@@ -7,6 +7,7 @@
 
 #include "calendar_accessible.h"
 #include "month_calendar.h"
+#include "ui_test_support.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ QRect circledCell(QCalendarWidget* calendar, const QList<QDate>& days)
 
 }  // namespace
 
-class tst_TodayFollowsClock : public QObject {
+class tst_TodayFollowsClock : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TodayFollowsClock)
+ZETRIX_UI_TEST_MAIN(tst_TodayFollowsClock)
 #include "tst_today_follows_clock.moc"

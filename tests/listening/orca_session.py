@@ -115,7 +115,7 @@ class OrcaSession:
             f.write(ORCA_SETTINGS)
         with open(os.path.join(self._folder("data/orca"), "orca-customizations.py"), "w") as f:
             f.write(ORCA_CUSTOMIZATIONS)
-        self._spawn(["orca", "--replace", "--debug-file=" + self.debug_file], "orca")
+        self._spawn(self._alone() + ["orca", "--debug-file=" + self.debug_file], "orca")
         self.wait_for_speech(r"Czytnik ekranowy jest włączony", timeout=60)
         self.mark()
 
@@ -214,6 +214,17 @@ class OrcaSession:
         env = dict(self.env)
         env.update(extra or {})
         return env
+
+    @staticmethod
+    def _alone():
+        """Orca will not start beside another Orca of the same user (and
+        would stop a user's own screen reader to replace it): in a process
+        namespace of its own it sees none."""
+        alone = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+        if os.geteuid() != 0:
+            alone[1:1] = ["--user", "--map-root-user"]
+        works = subprocess.run(alone + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return alone if works.returncode == 0 else []
 
     def _spawn(self, command, name, extra_env=None):
         log = open(os.path.join(self.root, name + ".log"), "wb")

@@ -86,8 +86,6 @@ inline void verifyControl(const QWidget* page)
     QCOMPARE(::caption(control), caption);
     QCOMPARE(control->font().pixelSize(), fontPixels);
     QVERIFY(control->isVisible());
-    if (auto* button = qobject_cast<const QPushButton*>(control))
-        QVERIFY(!button->isDefault());
 }
 
 // Every parent holds its children in the order of the layout table, which is

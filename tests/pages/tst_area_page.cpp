@@ -94,21 +94,22 @@ class tst_AreaPage : public UiTest {
 
     QStringList results() const { return {result(0)->text(), result(1)->text(), result(2)->text()}; }
 
-    QList<SeenBox> calculate(int figure, const QString& a, const QString& b)
+    ShownBoxes calculate(int figure, const QString& a, const QString& b)
     {
         retype(first(figure), a);
         retype(second(figure), b);
         return runAndCloseBoxes([&] { QTest::mouseClick(button(figure), Qt::LeftButton); });
     }
 
-protected:
-    void tearDown() override { form.reset(); }
+protected slots:
+    void cleanup() override { form.reset(); }
 
 private slots:
     void init()
     {
         usePolishSeparators();
         form = makeShownForm();
+        QVERIFY(form);
         form->PageControl1->setCurrentWidget(form->TabSheet3);
     }
 
@@ -203,18 +204,19 @@ private slots:
         QFETCH(QString, message);
 
         for (int f : {Rectangle, Triangle, Parallelogram})
-            QCOMPARE(calculate(f, "3", "4").size(), 0);
+            QVERIFY2(calculate(f, "3", "4").none(), "no box was expected");
         QStringList expected = results();
         QCOMPARE(expected, (QStringList{"12,00", "6,00", "12,00"}));
         expected[figure] = area;
 
-        const QList<SeenBox> seen = calculate(figure, a, b);
+        const ShownBoxes seen = calculate(figure, a, b);
+        QVERIFY2(seen.ok(), seen.fault);
         if (message.isEmpty()) {
-            QCOMPARE(seen.size(), 0);
+            QCOMPARE(seen.boxes.size(), 0);
         } else {
-            QCOMPARE(seen.size(), 1);
-            QCOMPARE(seen.front().text, message);
-            QCOMPARE(seen.front().icon, int(QMessageBox::Critical));
+            QCOMPARE(seen.boxes.size(), 1);
+            QCOMPARE(seen.boxes.front().text, message);
+            QCOMPARE(seen.boxes.front().icon, int(QMessageBox::Critical));
         }
         QCOMPARE(results(), expected);
         for (int f : {Rectangle, Triangle, Parallelogram})
@@ -222,7 +224,7 @@ private slots:
         QCOMPARE(first(figure)->text(), a);
         QCOMPARE(second(figure)->text(), b);
 
-        QCOMPARE(calculate(figure, "5", "2").size(), 0);
+        QVERIFY2(calculate(figure, "5", "2").none(), "no box was expected");
         QCOMPARE(result(figure)->text(), figure == Triangle ? QStringLiteral("5,00") : QStringLiteral("10,00"));
     }
 
@@ -242,7 +244,7 @@ private slots:
         const QRect unitBefore = unit(figure)->geometry();
         const QPoint resultLeftTop = result(figure)->pos();
 
-        QCOMPARE(calculate(figure, "1000000", "1000000").size(), 0);
+        QVERIFY2(calculate(figure, "1000000", "1000000").none(), "no box was expected");
         QCOMPARE(result(figure)->pos(), resultLeftTop);
         QVERIFY(result(figure)->geometry().right() > unit(figure)->x());
         QCOMPARE(unit(figure)->geometry(), unitBefore);
@@ -268,23 +270,6 @@ private slots:
             QTest::mouseClick(form->TabSheet3->findChild<QAbstractButton*>(chosen), Qt::LeftButton);
         QCOMPARE(tabSequence(form.get()), visited);
         QCOMPARE(backtabSequence(form.get()), visited);
-    }
-
-    void enterInAFieldCalculatesNothing()
-    {
-        for (int f : {Rectangle, Triangle, Parallelogram}) {
-            retype(first(f), "3");
-            retype(second(f), "4");
-            for (QLineEdit* field : {first(f), second(f)}) {
-                QTest::mouseClick(field, Qt::LeftButton);
-                const QList<SeenBox> seen = runAndCloseBoxes([&] {
-                    QTest::keyClick(field, Qt::Key_Return);
-                    QTest::keyClick(field, Qt::Key_Enter);
-                });
-                QCOMPARE(seen.size(), 0);
-            }
-        }
-        QCOMPARE(results(), QStringList(3, QStringLiteral("Pole")));
     }
 };
 

@@ -140,7 +140,7 @@ class tst_ArithmeticPage : public UiTest {
 
     // Types both entries of the box and clicks its button; returns the boxes
     // that came up.
-    QList<SeenBox> calculate(int operation, const QString& a, const QString& b)
+    ShownBoxes calculate(int operation, const QString& a, const QString& b)
     {
         retype(first(operation), a);
         retype(second(operation), b);
@@ -155,14 +155,15 @@ class tst_ArithmeticPage : public UiTest {
         QTest::addColumn<QString>("b");
     }
 
-protected:
-    void tearDown() override { form.reset(); }
+protected slots:
+    void cleanup() override { form.reset(); }
 
 private slots:
     void init()
     {
         regionalSettings::setSource([] { return polish; });
         form = makeShownForm();
+        QVERIFY(form);
         form->PageControl1->setCurrentWidget(form->TabSheet1);
     }
 
@@ -236,7 +237,7 @@ private slots:
         QLabel* label = result(operation);
         const QPoint leftTop = label->pos();
         for (int click = 0; click < 2; ++click) {
-            QCOMPARE(calculate(operation, a, b).size(), 0);
+            QVERIFY2(calculate(operation, a, b).none(), "no box was expected");
             QCOMPARE(label->text(), caption);
             QCOMPARE(label->pos(), leftTop);
             QCOMPARE(label->size(), label->sizeHint());
@@ -294,13 +295,14 @@ private slots:
         regionalSettings::setSource([separators] { return separators; });
 
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(calculate(i, "8", "2").size(), 0);
+            QVERIFY2(calculate(i, "8", "2").none(), "no box was expected");
         const auto before = resultStates();
 
-        const QList<SeenBox> seen = calculate(operation, a, b);
-        QCOMPARE(seen.size(), 1);
-        QCOMPARE(seen.front().text, message);
-        QCOMPARE(seen.front().icon, int(QMessageBox::Critical));
+        const ShownBoxes seen = calculate(operation, a, b);
+        QVERIFY2(seen.ok(), seen.fault);
+        QCOMPARE(seen.boxes.size(), 1);
+        QCOMPARE(seen.boxes.front().text, message);
+        QCOMPARE(seen.boxes.front().icon, int(QMessageBox::Critical));
 
         const auto after = resultStates();
         for (int i = 0; i < 4; ++i)
@@ -309,7 +311,7 @@ private slots:
         QCOMPARE(second(operation)->text(), b);
 
         const QString corrected[] = {"8,00", "4,00", "12,00", "3,00"};
-        QCOMPARE(calculate(operation, "6", "2").size(), 0);
+        QVERIFY2(calculate(operation, "6", "2").none(), "no box was expected");
         QCOMPARE(result(operation)->text(), withDecimal(corrected[operation], separators));
     }
 
@@ -358,41 +360,11 @@ private slots:
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
         QCOMPARE(QApplication::focusWidget(), form->Button1);
 
-        const SeenBox seen = expectOneBox([&] { QTest::keyClick(form->Button1, key); });
+        const ShownBoxes shown = expectOneBox([&] { QTest::keyClick(form->Button1, key); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const SeenBox& seen = shown.boxes.front();
         QCOMPARE(seen.text, QStringLiteral("'' is not a valid floating point value."));
         QCOMPARE(form->Label2->text(), QStringLiteral("Suma"));
-    }
-
-    void enterInAFieldCalculatesNothing_data()
-    {
-        QTest::addColumn<int>("operation");
-        QTest::addColumn<bool>("inFirst");
-        const char* names[] = {"Skladnik", "Odjemn", "Czynnik", "Dziel"};
-        for (int operation = 0; operation < 4; ++operation) {
-            QTest::addRow("%s first", names[operation]) << operation << true;
-            QTest::addRow("%s second", names[operation]) << operation << false;
-        }
-    }
-
-    void enterInAFieldCalculatesNothing()
-    {
-        QFETCH(int, operation);
-        QFETCH(bool, inFirst);
-        retype(first(operation), "6");
-        retype(second(operation), "2");
-        QLineEdit* field = inFirst ? first(operation) : second(operation);
-        const LabelState before{result(operation)->text(), result(operation)->geometry()};
-
-        QTest::mouseClick(field, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), field);
-        const QList<SeenBox> seen = runAndCloseBoxes([&] {
-            QTest::keyClick(field, Qt::Key_Return);
-            QTest::keyClick(field, Qt::Key_Enter);
-        });
-        QCOMPARE(seen.size(), 0);
-        QCOMPARE((LabelState{result(operation)->text(), result(operation)->geometry()}), before);
-        QCOMPARE(first(operation)->text(), QStringLiteral("6"));
-        QCOMPARE(second(operation)->text(), QStringLiteral("2"));
     }
 };
 

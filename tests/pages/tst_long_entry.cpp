@@ -9,7 +9,7 @@
 #include "tform1.h"
 #include "ui_test_support.h"
 
-class tst_LongEntry : public QObject {
+class tst_LongEntry : public UiTest {
     Q_OBJECT
 
 private slots:
@@ -28,6 +28,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, button);
         auto form = makeShownForm();
+        QVERIFY(form);
         for (QLineEdit* edit : form->findChildren<QLineEdit*>())
             if (!edit->objectName().startsWith(QLatin1String("qt_")))
                 edit->setText(QStringLiteral("1"));
@@ -51,10 +52,12 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("z"));
         QCOMPARE(edit->text().size(), 40'001);
 
-        const SeenBox box = expectOneBox([&] { QTest::mouseClick(calculate, Qt::LeftButton); });
+        const ShownBoxes shown = expectOneBox([&] { QTest::mouseClick(calculate, Qt::LeftButton); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const SeenBox& box = shown.boxes.front();
         QCOMPARE(box.text, QStringLiteral("'%1z' is not a valid floating point value.").arg(text));
     }
 };
 
-QTEST_MAIN(tst_LongEntry)
+ZETRIX_UI_TEST_MAIN(tst_LongEntry)
 #include "tst_long_entry.moc"

@@ -56,21 +56,22 @@ class tst_PerimeterPage : public UiTest {
         return {form->Label16->text(), form->Label11->text(), form->Label12->text()};
     }
 
-    QList<SeenBox> calculate(const QString& width, const QString& height)
+    ShownBoxes calculate(const QString& width, const QString& height)
     {
         retype(form->Szerokosc, width);
         retype(form->Wysokosc, height);
         return runAndCloseBoxes([&] { QTest::mouseClick(form->Button5, Qt::LeftButton); });
     }
 
-protected:
-    void tearDown() override { form.reset(); }
+protected slots:
+    void cleanup() override { form.reset(); }
 
 private slots:
     void init()
     {
         usePolishSeparators();
         form = makeShownForm();
+        QVERIFY(form);
         form->PageControl1->setCurrentWidget(form->TabSheet2);
     }
 
@@ -150,21 +151,22 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(QString, message);
 
-        QCOMPARE(calculate("3", "4").size(), 0);
-        const QList<SeenBox> seen = calculate(width, height);
+        QVERIFY2(calculate("3", "4").none(), "no box was expected");
+        const ShownBoxes seen = calculate(width, height);
+        QVERIFY2(seen.ok(), seen.fault);
         if (message.isEmpty()) {
-            QCOMPARE(seen.size(), 0);
+            QCOMPARE(seen.boxes.size(), 0);
         } else {
-            QCOMPARE(seen.size(), 1);
-            QCOMPARE(seen.front().text, message);
-            QCOMPARE(seen.front().icon, int(QMessageBox::Critical));
+            QCOMPARE(seen.boxes.size(), 1);
+            QCOMPARE(seen.boxes.front().text, message);
+            QCOMPARE(seen.boxes.front().icon, int(QMessageBox::Critical));
         }
         QCOMPARE(captions(), expected);
         QCOMPARE(unitCaptions(), QStringList(3, QStringLiteral("Jednostka")));
         QCOMPARE(form->Szerokosc->text(), width);
         QCOMPARE(form->Wysokosc->text(), height);
 
-        QCOMPARE(calculate("1", "2").size(), 0);
+        QVERIFY2(calculate("1", "2").none(), "no box was expected");
         QCOMPARE(captions(), (QStringList{"1,00", "2,00", "6,00"}));
     }
 
@@ -187,7 +189,8 @@ private slots:
         QFETCH(QString, height);
         QFETCH(QStringList, writes);
         CaptionLog log{form->Label9, form->Label10, form->Label15, form->Label16, form->Label11, form->Label12};
-        calculate(width, height);
+        const ShownBoxes shown = calculate(width, height);
+        QVERIFY2(shown.ok(), shown.fault);
         QCOMPARE(log.entries, writes);
     }
 
@@ -215,7 +218,7 @@ private slots:
         const QRect unitBefore = unitLabel->geometry();
         const QPoint numberLeftTop = numberLabel->pos();
 
-        QCOMPARE(calculate(width, height).size(), 0);
+        QVERIFY2(calculate(width, height).none(), "no box was expected");
         QCOMPARE(numberLabel->pos(), numberLeftTop);
         QVERIFY(numberLabel->geometry().right() > unitLabel->x());
         QCOMPARE(unitLabel->geometry(), unitBefore);
@@ -244,21 +247,6 @@ private slots:
             QTest::mouseClick(form->GroupBox4->findChild<QAbstractButton*>(chosen), Qt::LeftButton);
         QCOMPARE(tabSequence(form.get()), visited);
         QCOMPARE(backtabSequence(form.get()), visited);
-    }
-
-    void enterInAFieldCalculatesNothing()
-    {
-        retype(form->Szerokosc, "3");
-        retype(form->Wysokosc, "4");
-        for (QLineEdit* field : {form->Szerokosc, form->Wysokosc}) {
-            QTest::mouseClick(field, Qt::LeftButton);
-            const QList<SeenBox> seen = runAndCloseBoxes([&] {
-                QTest::keyClick(field, Qt::Key_Return);
-                QTest::keyClick(field, Qt::Key_Enter);
-            });
-            QCOMPARE(seen.size(), 0);
-            QCOMPARE(captions(), (QStringList{"Szerokosc", "Wysokosc", "Ob"}));
-        }
     }
 };
 

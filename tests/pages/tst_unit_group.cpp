@@ -50,7 +50,7 @@ class tst_UnitGroup : public UiTest {
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
 
     // Shows the radio button's page and clicks the middle of the button.
-    QList<SeenBox> choose(const QString& name)
+    ShownBoxes choose(const QString& name)
     {
         QAbstractButton* button = radio(name);
         form->PageControl1->setCurrentWidget(pageOf(button));
@@ -80,14 +80,15 @@ class tst_UnitGroup : public UiTest {
         return entries;
     }
 
-protected:
-    void tearDown() override { form.reset(); }
+protected slots:
+    void cleanup() override { form.reset(); }
 
 private slots:
     void init()
     {
         usePolishSeparators();
         form = makeShownForm();
+        QVERIFY(form);
     }
 
     void choosing_data()
@@ -123,7 +124,7 @@ private slots:
                        label("Label38"), label("Label50")};
         QSignalSpy toggled(radio(button), &QAbstractButton::toggled);
 
-        QCOMPARE(choose(button).size(), 0);
+        QVERIFY2(choose(button).none(), "no box was expected");
         QCOMPARE(log.entries, writes(unitLabels, abbreviation));
         QCOMPARE(toggled.count(), 1);
         QCOMPARE(toggled.front().front().toBool(), true);
@@ -153,7 +154,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, abbreviation);
         QFETCH(QStringList, unitLabels);
-        QCOMPARE(choose(button).size(), 0);
+        QVERIFY2(choose(button).none(), "no box was expected");
         for (const QString& name : unitLabels) {
             QCOMPARE(label(name)->text(), abbreviation);
             setCaption(label(name), wideMarker);
@@ -161,7 +162,7 @@ private slots:
         QSignalSpy toggled(radio(button), &QAbstractButton::toggled);
         QSignalSpy clicked(radio(button), &QAbstractButton::clicked);
 
-        QCOMPARE(choose(button).size(), 0);
+        QVERIFY2(choose(button).none(), "no box was expected");
         QTest::keyClick(radio(button), Qt::Key_Space);
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(toggled.count(), 0);
@@ -191,7 +192,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, abbreviation);
         QFETCH(QStringList, unitLabels);
-        QCOMPARE(choose(from).size(), 0);
+        QVERIFY2(choose(from).none(), "no box was expected");
         for (const QString& name : unitLabels)
             setCaption(label(name), wideMarker);
         QSignalSpy fromToggled(radio(from), &QAbstractButton::toggled);
@@ -201,7 +202,7 @@ private slots:
                 [&](bool on) { if (on) fromCheckedWhenChosen << radio(from)->isChecked(); });
         CaptionLog log{label(unitLabels.front())};
 
-        QCOMPARE(choose(to).size(), 0);
+        QVERIFY2(choose(to).none(), "no box was expected");
         QCOMPARE(fromToggled.count(), 1);
         QCOMPARE(fromToggled.front().front().toBool(), false);
         QCOMPARE(toToggled.count(), 1);
@@ -238,7 +239,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, abbreviation);
         QFETCH(QStringList, unitLabels);
-        QCOMPARE(choose(from).size(), 0);
+        QVERIFY2(choose(from).none(), "no box was expected");
         QCOMPARE(QApplication::focusWidget(), radio(from));
         for (const QString& name : unitLabels)
             setCaption(label(name), wideMarker);
@@ -327,9 +328,9 @@ private slots:
     // leaves the other pages' choices and unit labels alone.
     void groupsAreIndependent()
     {
-        QCOMPARE(choose("RadioButton2").size(), 0);
-        QCOMPARE(choose("RadioButton9").size(), 0);
-        QCOMPARE(choose("RadioButton15").size(), 0);
+        QVERIFY2(choose("RadioButton2").none(), "no box was expected");
+        QVERIFY2(choose("RadioButton9").none(), "no box was expected");
+        QVERIFY2(choose("RadioButton15").none(), "no box was expected");
         for (const char* chosen : {"RadioButton2", "RadioButton9", "RadioButton15"})
             QVERIFY(radio(chosen)->isChecked());
         QCOMPARE(label("Label16")->text(), QStringLiteral("cm"));

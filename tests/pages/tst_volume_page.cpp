@@ -43,7 +43,7 @@ class tst_VolumePage : public UiTest {
 
     std::unique_ptr<TForm1> form;
 
-    QList<SeenBox> calculate(const QString& w, const QString& l, const QString& h)
+    ShownBoxes calculate(const QString& w, const QString& l, const QString& h)
     {
         retype(form->szer, w);
         retype(form->dlu, l);
@@ -51,14 +51,15 @@ class tst_VolumePage : public UiTest {
         return runAndCloseBoxes([&] { QTest::mouseClick(form->Button9, Qt::LeftButton); });
     }
 
-protected:
-    void tearDown() override { form.reset(); }
+protected slots:
+    void cleanup() override { form.reset(); }
 
 private slots:
     void init()
     {
         usePolishSeparators();
         form = makeShownForm();
+        QVERIFY(form);
         form->PageControl1->setCurrentWidget(form->TabSheet4);
     }
 
@@ -142,14 +143,15 @@ private slots:
         QFETCH(QString, volume);
         QFETCH(QString, message);
 
-        QCOMPARE(calculate("2", "3", "4").size(), 0);
-        const QList<SeenBox> seen = calculate(w, l, h);
+        QVERIFY2(calculate("2", "3", "4").none(), "no box was expected");
+        const ShownBoxes seen = calculate(w, l, h);
+        QVERIFY2(seen.ok(), seen.fault);
         if (message.isEmpty()) {
-            QCOMPARE(seen.size(), 0);
+            QCOMPARE(seen.boxes.size(), 0);
         } else {
-            QCOMPARE(seen.size(), 1);
-            QCOMPARE(seen.front().text, message);
-            QCOMPARE(seen.front().icon, int(QMessageBox::Critical));
+            QCOMPARE(seen.boxes.size(), 1);
+            QCOMPARE(seen.boxes.front().text, message);
+            QCOMPARE(seen.boxes.front().icon, int(QMessageBox::Critical));
         }
         QCOMPARE(form->Label50->text(), volume);
         QCOMPARE(form->Label51->text(), QStringLiteral("jdn"));
@@ -158,7 +160,7 @@ private slots:
         QCOMPARE(form->dlu->text(), l);
         QCOMPARE(form->wyso->text(), h);
 
-        QCOMPARE(calculate("1", "2", "5").size(), 0);
+        QVERIFY2(calculate("1", "2", "5").none(), "no box was expected");
         QCOMPARE(form->Label50->text(), QStringLiteral("10,00"));
     }
 
@@ -170,7 +172,7 @@ private slots:
         const QRect cubeBefore = form->Label52->geometry();
         const QPoint volumeLeftTop = form->Label50->pos();
 
-        QCOMPARE(calculate("1e6", "1e6", "1e6").size(), 0);
+        QVERIFY2(calculate("1e6", "1e6", "1e6").none(), "no box was expected");
         QCOMPARE(form->Label50->pos(), volumeLeftTop);
         QVERIFY(form->Label50->geometry().right() > form->Label51->x());
         QCOMPARE(form->Label51->geometry(), unitBefore);
@@ -200,22 +202,6 @@ private slots:
             QTest::mouseClick(form->GroupBox8->findChild<QAbstractButton*>(chosen), Qt::LeftButton);
         QCOMPARE(tabSequence(form.get()), visited);
         QCOMPARE(backtabSequence(form.get()), visited);
-    }
-
-    void enterInAFieldCalculatesNothing()
-    {
-        retype(form->szer, "2");
-        retype(form->dlu, "3");
-        retype(form->wyso, "4");
-        for (QLineEdit* field : {form->szer, form->dlu, form->wyso}) {
-            QTest::mouseClick(field, Qt::LeftButton);
-            const QList<SeenBox> seen = runAndCloseBoxes([&] {
-                QTest::keyClick(field, Qt::Key_Return);
-                QTest::keyClick(field, Qt::Key_Enter);
-            });
-            QCOMPARE(seen.size(), 0);
-        }
-        QCOMPARE(form->Label50->text(), QStringLiteral("OB"));
     }
 };
 

@@ -74,6 +74,7 @@ private slots:
         regionalSettings::setSource([] { return zetrix::Separators{u',', u'\u00a0'}; });
         BoxCloser closer(BoxCloser::asAUserWould(7));
         auto form = makeShownForm();
+        QVERIFY(form);
         TForm1* f = form.get();
         // The fields are typed once: every press reads them afresh, so the
         // loop repeats the calculations and nothing else (retyping would also

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -32,9 +33,9 @@
 #include <random>
 
 #include "boxes.h"
+#include "info_texts.h"
 #include "numeric.h"
 #include "regional_settings.h"
-#include "site_address.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
@@ -138,9 +139,12 @@ public:
 
     TForm1* form() const { return form_.get(); }
 
-    void build()
+    // False when the window did not become active.
+    bool build()
     {
         form_ = makeShownForm();
+        if (!form_)
+            return false;
         Form1 = form_.get();
         TForm1* f = form_.get();
         fields_ = {f->Skladnik1, f->Skladnik2, f->Odjemna, f->Odjemnik, f->Czynnik1, f->Czynnik2, f->Dzielna,
@@ -179,6 +183,7 @@ public:
                     if (on)
                         chosen(radio);
                 });
+        return true;
     }
 
     void destroy()
@@ -384,20 +389,14 @@ private:
                 const float w = held(f->szer), l = held(f->dlu), h = held(f->wyso);
                 write(f->Label50, zetrix::cuboidVolume(w, l, h));
             } else if (button == f->Button11 || button == f->Button13) {
-                expectBox(QStringLiteral("InformationBox"), aboutText, 0);
+                expectBox(QStringLiteral("InformationBox"), infoTexts::about, 0);
             } else if (button == f->Button12) {
-                expectBox(QStringLiteral("InformationBox"),
-                          "Jeżeli jeszcze tego nie zrobiłes zarejestruj się na " + SiteAddress()
-                              + " :P Miłego dnia życzę!",
-                          0);
+                expectBox(QStringLiteral("InformationBox"), infoTexts::farewell, 0);
                 closing_ = true;
             } else if (button == f->Button14) {
                 closing_ = true;
             } else if (button == f->Button15) {
-                expectBox(QStringLiteral("InformationBox"),
-                          "Wpisz w przeglądarce internetowej adres " + SiteAddress()
-                              + " , zarejestruj się i korzystaj z naszej strony :)",
-                          0);
+                expectBox(QStringLiteral("InformationBox"), infoTexts::websiteNote, 0);
             }
         } catch (const zetrix::Exception& failure) {
             ++failed;
@@ -785,10 +784,6 @@ public:
     int pressed = 0;
     int failed = 0;
     int unitsChosen = 0;
-
-    // The about text is the same from both "O programie" buttons; the first
-    // one seen is the reference for all later ones.
-    QString aboutText;
 };
 
 quint64 seedFromEnvironment(bool& random)
@@ -842,10 +837,12 @@ private slots:
         Random random{std::mt19937_64(seed)};
         QStringList faults;
         messageFaults = &faults;
+        // Also when the function returns at a failure: faults goes with it.
+        const auto forget = qScopeGuard([] { messageFaults = nullptr; });
         BoxCloser closer(BoxCloser::asAUserWould(seed ^ 0x5eed));
         closer.closePopups(true);
         Session session(random, faults);
-        session.build();
+        QVERIFY2(session.build(), "the main window did not become active");
 
         std::deque<QString> recent;
         int windows = 1;
@@ -877,17 +874,7 @@ private slots:
             session.check();
             faults += closer.takeFaults();
             QList<SeenBox> seen = closer.takeSeen();
-            QList<SeenBox> expected = session.expectedBoxes();
-            // The about text has no other source than the program itself: the
-            // first one seen is taken as given, and every later one must match.
-            for (SeenBox& box : expected)
-                if (box.className == QLatin1String("InformationBox") && box.text.isEmpty() && !seen.isEmpty()) {
-                    if (session.aboutText.isEmpty())
-                        session.aboutText = seen.front().text;
-                    if (session.aboutText.isEmpty())
-                        faults.append(QStringLiteral("the about box shows no text"));
-                    box.text = session.aboutText;
-                }
+            const QList<SeenBox> expected = session.expectedBoxes();
             boxes += int(seen.size());
             bool same = seen.size() == expected.size();
             for (qsizetype b = 0; same && b < seen.size(); ++b)
@@ -913,7 +900,7 @@ private slots:
 
             if (session.closing()) {
                 session.destroy();
-                session.build();
+                QVERIFY2(session.build(), "the main window did not become active");
                 ++windows;
             }
         }

@@ -2,7 +2,8 @@
 // child whose test functions show a box nobody expects, leave a window
 // behind, or close an expected box in a way that does not close it, and
 // checks that each of them fails at once, naming the box or the window,
-// while the expected box passes.
+// while the expected box passes, and so does a window that the test's own
+// cleanup() releases before the fixture looks.
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -37,7 +38,8 @@ struct FailingWindow {
 
 }  // namespace
 
-// The child's test functions: each but expectedBox must fail.
+// The child's test functions: each but expectedBox and
+// windowReleasedByCleanup must fail.
 class PlantedFaults : public UiTest {
     Q_OBJECT
 
@@ -52,14 +54,17 @@ private slots:
     void expectedBox()
     {
         FailingWindow f;
-        const SeenBox box = expectOneBox([&] { QTest::mouseClick(f.button, Qt::LeftButton); });
+        const ShownBoxes shown = expectOneBox([&] { QTest::mouseClick(f.button, Qt::LeftButton); });
+        QVERIFY2(shown.ok(), shown.fault);
+        const SeenBox& box = shown.boxes.front();
         QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
     }
 
     void boxThatStaysOpen()
     {
         FailingWindow f;
-        runAndCloseBoxes([&] { QTest::mouseClick(f.button, Qt::LeftButton); }, [](QWidget*) {});
+        const ShownBoxes shown = runAndCloseBoxes([&] { QTest::mouseClick(f.button, Qt::LeftButton); }, [](QWidget*) {});
+        QVERIFY2(shown.ok(), shown.fault);
     }
 
     void windowLeftBehind()
@@ -69,14 +74,30 @@ private slots:
         forgotten_->show();
     }
 
+    // Released by the test's own cleanup, which runs before the fixture looks.
+    void windowReleasedByCleanup()
+    {
+        released_ = new QWidget;
+        released_->setObjectName(QStringLiteral("released"));
+        released_->show();
+    }
+
     // Only after the fixture has seen it, so that LeakSanitizer sees no leak.
     void cleanupTestCase() { delete forgotten_; }
 
+protected slots:
+    void cleanup() override
+    {
+        delete released_;
+        released_ = nullptr;
+    }
+
 private:
     QWidget* forgotten_ = nullptr;
+    QWidget* released_ = nullptr;
 };
 
-class tst_BoxWatch : public QObject {
+class tst_BoxWatch : public UiTest {
     Q_OBJECT
 
     QStringList lines_;
@@ -125,12 +146,20 @@ private slots:
         QVERIFY2(seen.contains(line), qPrintable(seen));
     }
 
-    void expectedBoxPasses()
+    void passesPass_data()
     {
-        QVERIFY2(lineOf(QStringLiteral("expectedBox")).startsWith(QLatin1String("PASS")),
-                 qPrintable(lineOf(QStringLiteral("expectedBox"))));
-        QCOMPARE(exitCode_, 3);  // Qt Test's exit code is the number of failed functions
+        QTest::addColumn<QString>("function");
+        QTest::newRow("the expected box") << "expectedBox";
+        QTest::newRow("a window the test's own cleanup released") << "windowReleasedByCleanup";
     }
+
+    void passesPass()
+    {
+        QFETCH(QString, function);
+        QVERIFY2(lineOf(function).startsWith(QLatin1String("PASS")), qPrintable(lineOf(function)));
+    }
+
+    void onlyTheFaultsFail() { QCOMPARE(exitCode_, 3); }  // Qt Test's exit code is the number of failed functions
 };
 
 int main(int argc, char* argv[])
@@ -138,12 +167,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     if (argc >= 2 && std::strcmp(argv[1], "--planted") == 0) {
-        PlantedFaults planted;
         char* childArguments[] = {argv[0], nullptr};
-        return runUiTest(&planted, 1, childArguments);
+        return runUiTest<PlantedFaults>(1, childArguments);
     }
-    tst_BoxWatch test;
-    return QTest::qExec(&test, argc, argv);
+    return runUiTest<tst_BoxWatch>(argc, argv);
 }
 
 #include "tst_box_watch.moc"

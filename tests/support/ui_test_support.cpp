@@ -7,10 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QTest>
-
-#include <cstdio>
 
 #include "accessibility.h"
 #include "application.h"
@@ -18,13 +15,12 @@
 
 UiTest::UiTest() { watchForUnexpectedBoxes(); }
 
-void UiTest::cleanup()
+void UiTest::checkWhatTheTestLeft()
 {
     // A test that counts the boxes it saw fails without naming them.
     const QStringList boxes = takeBoxLog();
     if (QTest::currentTestFailed() && !boxes.isEmpty())
         qInfo().noquote() << "boxes shown during the failed test:" << boxes.join(QStringLiteral("; "));
-    tearDown();
     // What was closed or released is deleted later; a window takes a few
     // turns of the event loop to go.
     QStringList left;
@@ -49,37 +45,30 @@ void UiTest::cleanup()
                  __LINE__);
 }
 
-int runUiTest(UiTest* test, int argc, char* argv[])
+QByteArray ShownBoxes::why() const
 {
-    const QMetaObject* type = test->metaObject();
-    const int cleanup = type->indexOfSlot("cleanup()");
-    if (cleanup < 0 || type->method(cleanup).enclosingMetaObject() != &UiTest::staticMetaObject) {
-        std::fprintf(stderr, "%s has a cleanup() of its own: release in tearDown(), so that the fixture's cleanup "
-                             "still checks for windows left behind\n",
-                     type->className());
-        return 2;
-    }
-    return QTest::qExec(test, argc, argv);
+    if (!ok())
+        return fault;
+    QStringList seen;
+    for (const SeenBox& box : boxes)
+        seen << describeBox(box);
+    return QStringLiteral("%1 box(es) came up: %2").arg(boxes.size()).arg(seen.join(QStringLiteral("; "))).toUtf8();
 }
 
-QList<SeenBox> runAndCloseBoxes(const std::function<void()>& action,
-                                const std::function<void(QWidget* box)>& close)
+ShownBoxes runAndCloseBoxes(const std::function<void()>& action, const std::function<void(QWidget* box)>& close)
 {
     BoxCloser closer(close);
     action();
-    for (const QString& fault : closer.takeFaults())
-        QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
-    return closer.takeSeen();
+    ShownBoxes shown{closer.takeSeen(), closer.takeFaults().join(QStringLiteral("; ")).toUtf8()};
+    return shown;
 }
 
-SeenBox expectOneBox(const std::function<void()>& action)
+ShownBoxes expectOneBox(const std::function<void()>& action)
 {
-    const QList<SeenBox> boxes = runAndCloseBoxes(action);
-    if (boxes.size() != 1) {
-        QTest::qFail(qPrintable(QStringLiteral("expected one box, saw %1").arg(boxes.size())), __FILE__, __LINE__);
-        return {};
-    }
-    return boxes.front();
+    ShownBoxes shown = runAndCloseBoxes(action);
+    if (shown.ok() && shown.boxes.size() != 1)
+        shown.fault = "expected one box; " + shown.why();
+    return shown;
 }
 
 std::unique_ptr<TForm1> makeShownForm()
@@ -90,7 +79,7 @@ std::unique_ptr<TForm1> makeShownForm()
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
-        QTest::qFail("the main window did not become active", __FILE__, __LINE__);
+        return nullptr;
     return form;
 }
 
@@ -117,14 +106,12 @@ QString caption(const QWidget* control)
 std::unique_ptr<TForm1> namedForm()
 {
     auto form = makeShownForm();
-    nameControlsForScreenReaders(form.get());
+    if (form)
+        nameControlsForScreenReaders(form.get());
     return form;
 }
 
 QAccessibleInterface* accessible(QObject* object)
 {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (!iface)
-        QTest::qFail("no accessible interface", __FILE__, __LINE__);
-    return iface;
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
