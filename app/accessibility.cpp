@@ -2,11 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QPointer>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -14,8 +15,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 #include "announcer.h"
-#include "calendar_accessible.h"
 #include "page_control_accessible.h"
 
 namespace {
@@ -81,7 +83,8 @@ private:
 };
 
 // A radio button of a unit group, as Qt would present it, but labelled by its
-// group's caption instead of the group box around the whole page.
+// group's caption instead of the group box around the whole page; a radio
+// button of no such group is read as Qt reads it.
 class UnitChoice : public QAccessibleWidget {
 public:
     explicit UnitChoice(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
@@ -149,51 +152,29 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     if (!widget)
         return nullptr;
     // A plain QWidget window would be a "filler" to the screen reader.
-    if (className == QLatin1String("TForm1"))
+    if (className == QLatin1String("MainFrame"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("QWidget") && qobject_cast<QStackedWidget*>(widget->parentWidget())
         && qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()))
         return new QAccessibleWidget(widget, QAccessible::Pane);
-    if (widget->objectName() == QLatin1String("TodayLine"))
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
-    if (className == QLatin1String("UnitRadioButton"))
+    // The program's radio buttons are the unit groups' buttons.
+    if (className == QLatin1String("QRadioButton"))
         return new UnitChoice(static_cast<QAbstractButton*>(widget));
-    if (QAccessibleInterface* pageControl = pageControlAccessible(className, object))
-        return pageControl;
-    return calendarDaysAccessible(className, object);
+    return pageControlAccessible(className, object);
 }
 
-struct Pairing {
-    const char* control;
-    const char* caption;  // the label whose text names or describes the control
-};
+// What the pages registered.
+template <class Entry>
+std::vector<Entry>& registered()
+{
+    static std::vector<Entry> entries;
+    return entries;
+}
 
-// Without a name of its own Qt would call a field after its group box, and
-// both fields of a box would sound alike.
-constexpr Pairing entryFields[] = {
-    {"Skladnik1", "Label21"},        {"Skladnik2", "Label22"},
-    {"Odjemna", "Label23"},          {"Odjemnik", "Label24"},
-    {"Czynnik1", "Label29"},         {"Czynnik2", "Label30"},
-    {"Dzielna", "Label31"},          {"Dzielnik", "Label32"},
-    {"Szerokosc", "Label33"},        {"Wysokosc", "Label34"},
-    {"Bok1", "Label19"},             {"Bok2", "Label20"},
-    {"podstawatrojkata", "Label25"}, {"wysokosctrojkata", "Label26"},
-    {"podstawarowniaka", "Label35"}, {"wysokoscrowniaka", "Label36"},
-    {"szer", "Label46"},             {"dlu", "Label47"},
-    {"wyso", "Label48"},
-};
-
-// Labels whose caption is a value the handlers write: results, the echoes of
-// the perimeter's sides, and the units after them. A unit label is described
-// by the caption of the quantity it follows.
-constexpr Pairing valueLabels[] = {
-    {"Label2", "Label1"},   {"Label4", "Label3"},   {"Label6", "Label5"},   {"Label8", "Label7"},
-    {"Label9", "Label33"},  {"Label12", "Label33"}, {"Label10", "Label34"}, {"Label11", "Label34"},
-    {"Label15", "Label14"}, {"Label16", "Label14"},
-    {"Label18", "Label17"}, {"Label40", "Label17"}, {"Label28", "Label27"}, {"Label41", "Label27"},
-    {"Label38", "Label37"}, {"Label42", "Label37"},
-    {"Label50", "Label49"}, {"Label51", "Label49"},
-};
+struct EntryField : CaptionPairing {};
+struct ValueLabel : CaptionPairing {};
+struct UnitLabel : CaptionPairing {};
+struct UnitGroup : CaptionPairing {};
 
 QString withoutColon(const QString& caption)
 {
@@ -213,34 +194,6 @@ QString captionOf(const QWidget* control)
         return box->title();
     return {};
 }
-
-// The unit labels, each with the label that raises its unit to a power
-// ("cm" and a raised "2").
-constexpr Pairing unitLabels[] = {
-    {"Label16", nullptr},   {"Label11", nullptr},   {"Label12", nullptr},   {"Label40", "Label43"},
-    {"Label41", "Label44"}, {"Label42", "Label45"}, {"Label51", "Label52"},
-};
-
-// The rows a new result is read out from: the result, its caption and its
-// unit.
-struct ResultRow {
-    const char* result;
-    const char* caption;
-    const char* unit;
-};
-constexpr ResultRow resultRows[] = {
-    {"Label2", "Label1", nullptr},    {"Label4", "Label3", nullptr},    {"Label6", "Label5", nullptr},
-    {"Label8", "Label7", nullptr},    {"Label15", "Label14", "Label16"}, {"Label18", "Label17", "Label40"},
-    {"Label28", "Label27", "Label41"}, {"Label38", "Label37", "Label42"}, {"Label50", "Label49", "Label51"},
-};
-
-// The unit groups by their first button, with the label that captions each;
-// the volume page's group has no caption of its own on the window.
-constexpr Pairing unitGroups[] = {
-    {"RadioButton1", "Label13"},
-    {"RadioButton6", "Label39"},
-    {"RadioButton11", nullptr},
-};
 
 // The units as read after a value: "15,00 centymetra".
 constexpr std::pair<const char16_t*, const char16_t*> unitWords[] = {
@@ -344,6 +297,19 @@ Control* named(QWidget* window, const char* name)
 
 }  // namespace
 
+void addScreenReaderCaptions(const PageCaptions& page)
+{
+    auto add = [](auto& entries, const auto& pairings) {
+        for (const auto& pairing : pairings)
+            entries.push_back({pairing});
+    };
+    add(registered<EntryField>(), page.entryFields);
+    add(registered<ValueLabel>(), page.valueLabels);
+    add(registered<UnitLabel>(), page.unitLabels);
+    registered<ResultRow>().insert(registered<ResultRow>().end(), page.resultRows);
+    add(registered<UnitGroup>(), page.unitGroups);
+}
+
 void installScreenReaderRoles()
 {
     static const bool installed = (QAccessible::installFactory(roleFactory), true);
@@ -383,7 +349,7 @@ void nameControlsForScreenReaders(QWidget* window)
         if (!caption.isEmpty() && control->accessibleName().isEmpty() && spelledInFull(caption) != caption)
             control->setAccessibleName(spelledInFull(caption));
     }
-    for (const Pairing& pairing : entryFields) {
+    for (const CaptionPairing& pairing : registered<EntryField>()) {
         auto* field = named<QLineEdit>(window, pairing.control);
         auto* caption = named<QLabel>(window, pairing.caption);
         if (!field || !caption)
@@ -394,7 +360,7 @@ void nameControlsForScreenReaders(QWidget* window)
         // changes.
         caption->setBuddy(field);
     }
-    for (const Pairing& pairing : valueLabels) {
+    for (const CaptionPairing& pairing : registered<ValueLabel>()) {
         auto* value = named<QLabel>(window, pairing.control);
         auto* caption = named<QLabel>(window, pairing.caption);
         if (!value || !caption)
@@ -402,7 +368,7 @@ void nameControlsForScreenReaders(QWidget* window)
         value->setProperty(valueNameProperty, true);
         value->setAccessibleDescription(withoutColon(caption->text()));
     }
-    for (const Pairing& pairing : unitLabels) {
+    for (const CaptionPairing& pairing : registered<UnitLabel>()) {
         auto* unit = named<QLabel>(window, pairing.control);
         if (!unit)
             continue;
@@ -410,11 +376,11 @@ void nameControlsForScreenReaders(QWidget* window)
         if (pairing.caption)
             unit->setProperty(powerLabelProperty, QVariant::fromValue<QObject*>(named<QLabel>(window, pairing.caption)));
     }
-    for (const Pairing& pairing : valueLabels)
+    for (const CaptionPairing& pairing : registered<ValueLabel>())
         if (auto* value = named<QLabel>(window, pairing.control))
             nameValue(value);
     // Results are read out once named, when a handler writes them.
-    for (const ResultRow& row : resultRows) {
+    for (const ResultRow& row : registered<ResultRow>()) {
         auto* result = named<QLabel>(window, row.result);
         auto* caption = named<QLabel>(window, row.caption);
         if (!result || !caption)
@@ -423,7 +389,7 @@ void nameControlsForScreenReaders(QWidget* window)
         if (row.unit)
             result->setProperty(resultUnitProperty, QVariant::fromValue<QObject*>(named<QLabel>(window, row.unit)));
     }
-    for (const Pairing& pairing : unitGroups) {
+    for (const CaptionPairing& pairing : registered<UnitGroup>()) {
         auto* first = named<QAbstractButton>(window, pairing.control);
         if (!first)
             continue;
@@ -431,7 +397,7 @@ void nameControlsForScreenReaders(QWidget* window)
         const QString spoken = caption ? withoutColon(caption->text()) : QStringLiteral("Jednostka");
         const auto group = first->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
         for (QAbstractButton* button : group)
-            if (button->inherits("UnitRadioButton"))
+            if (qobject_cast<QRadioButton*>(button))
                 button->setProperty(groupCaptionProperty, spoken);
     }
     // Whatever Qt names after something else (a panel after its group box)

@@ -6,24 +6,23 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <cxxabi.h>
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "accessibility.h"
-#include "display_check.h"
 #include "look.h"
 #include "numeric.h"
+#include "platform_start.h"
 #include "program_icon.h"
 #include "regional_settings.h"
-#include "tform1.h"
+#include "main_frame.h"
 
 namespace {
 
@@ -77,9 +76,9 @@ void prepareApplication()
     // mean the default). A desktop's icon theme is still searched.
     if (QIcon::themeName() == QIcon::fallbackThemeName())
         QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     installScreenReaderRoles();
     look::loadFonts();
+    look::installLook();
     loadQtTranslation(regionalSettings::userLocaleName("LC_MESSAGES"));
     regionalSettings::watchApplication();
     regionalSettings::reread();
@@ -138,21 +137,20 @@ QString startFailureText(const QString& className, const QString& module, quint3
         .arg(className, module, QStringLiteral("%1").arg(offset, 8, 16, QChar(u'0')).toUpper(), message, stop);
 }
 
-int runProgram(int argc, char* argv[])
+int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildMainWindow)
 {
-    // Qt would abort, with a core dump, where no display can be opened.
-    if (const auto problem = displayProblem(systemDisplayProbes())) {
-        std::fprintf(stderr, "zetrix: %s\n", problem->c_str());
-        return 1;
-    }
     // The program reads no arguments: Qt is given the program's name alone.
     int qtArgc = argc > 0 ? 1 : 0;
+    // Where no platform starts, the watch ends the program with one line
+    // instead of Qt's abort.
+    std::optional<PlatformStartWatch> watch(std::in_place);
     QApplication app(qtArgc, argv);
+    watch.reset();
     prepareApplication();
     setProgramIcon();
 
     try {
-        Form1 = new TForm1;
+        Form1 = buildMainWindow();
     } catch (const std::exception& failure) {
         showStartFailureBox(failure);
         return 1;

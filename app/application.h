@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // The style, the fonts, Qt's translation for the user's language of messages
 // (LC_ALL, then LC_MESSAGES, then LANG) and the regional separators, before
@@ -41,7 +42,9 @@ QString applicationTitleFrom(const QString& programFile, const QLocale& locale);
 // one, CR LF. The offset is eight upper-case hexadecimal digits.
 QString startFailureText(const QString& className, const QString& module, quint32 offset, const QString& message);
 
-// The whole program, as main runs it: Qt is given the program's name alone.
-// Returns the exit code: 0 after the main window was closed, 1 after a
-// failure while it was built, shown in the start-failure box.
-int runProgram(int argc, char* argv[]);
+// The whole program, as main runs it: Qt is given the program's name alone,
+// and the main window is what buildMainWindow makes, once the application is
+// prepared. Returns the exit code: 0 after the main window was closed, 1
+// after a failure while it was built, shown in the start-failure box.
+class MainFrame;
+int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildMainWindow);

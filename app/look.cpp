@@ -1,14 +1,18 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
@@ -31,6 +35,9 @@ constexpr int windowFontPixels = 11;
 constexpr const char* fontPixelSizeProperty = "fontPixelSize";
 constexpr const char* backgroundColorProperty = "backgroundColor";
 
+class ClassLooks;
+ClassLooks* classLooks = nullptr;
+
 void fillWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -40,12 +47,23 @@ void fillWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 
 // For an enabled control, in an active or inactive window: nothing in the
 // window is ever disabled, and the system's disabled colours stay as they are.
+void setTextColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour)
+{
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+}
+
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, role, colour);
-    palette.setColor(QPalette::Inactive, role, colour);
+    setTextColour(palette, role, colour);
     widget->setPalette(palette);
+}
+
+QList<QByteArray>& systemTextColourClasses()
+{
+    static QList<QByteArray> classes;
+    return classes;
 }
 
 double luminance(const QColor& colour)
@@ -106,51 +124,54 @@ void fitLabel(QLabel* label)
     }
 }
 
-void applyLayoutConventions(QWidget* window)
-{
-    window->setFont(uiFont(windowFontPixels));
-    fillWith(window, QPalette::Window, moneyGreen);
-    window->setAutoFillBackground(true);
-    const QPalette system = QApplication::palette();
-    const QColor entryBase = system.color(QPalette::ToolTipBase);
-    const QColor windowText = system.color(QPalette::WindowText);
-    setTextColour(window, QPalette::WindowText, readableOn(moneyGreen, windowText));
+namespace {
 
-    // Pre-order, so a parent's font and colour are in place before its
-    // children are measured and painted.
-    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    for (QWidget* widget : widgets) {
+// The controls of a window of the look, as Qt polishes them: when the window
+// is first polished (applyLayoutConventions, or its first show) and whenever
+// a control is made later. Pre-order, so a parent is in place before its
+// children are measured.
+class LookStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (qobject_cast<Window*>(widget->window()))
+            followConventions(widget);
+    }
+    using QProxyStyle::polish;
+
+private:
+    static void followConventions(QWidget* widget)
+    {
+        if (widget->isWindow()) {
+            widget->setAutoFillBackground(true);
+            // Set on the window, its class's font reaches every control in
+            // it, also those for whose class the desktop names a font of
+            // its own (a tool button's, a view's).
+            widget->setFont(QApplication::font(widget));
+        }
         const QVariant px = widget->property(fontPixelSizeProperty);
         if (px.isValid())
             widget->setFont(uiFont(px.toInt()));
 
-        if (auto* pages = qobject_cast<QTabWidget*>(widget); pages && pages->parentWidget() == window) {
+        if (auto* pages = qobject_cast<QTabWidget*>(widget); pages && pages->parentWidget() == widget->window()) {
             for (int i = 0; i < pages->count(); ++i)
                 pages->widget(i)->setAutoFillBackground(true);
         }
-        // Tabs are drawn by the system, in its colours; the strip beside them
-        // shows the parent's colour. The calendar is the system's too.
-        if (qobject_cast<QTabBar*>(widget) || widget->inherits("QCalendarWidget")
-            || widget->inherits("MonthCalendar")) {
-            if (qobject_cast<QTabBar*>(widget)) {
-                fillWith(widget, QPalette::Window, system.color(QPalette::Window));
-                fillWith(widget, QPalette::Button, system.color(QPalette::Button));
-            }
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                setTextColour(widget, role, system.color(role));
-        }
+        // A group box draws its title in the text colour, meant for a field's
+        // base, unless its own palette sets the window-text colour: set, the
+        // title is readable on the box's colour.
         if (qobject_cast<QGroupBox*>(widget)) {
-            fillWith(widget, QPalette::Window, skyBlue);
             widget->setAutoFillBackground(true);
-            setTextColour(widget, QPalette::WindowText, readableOn(skyBlue, windowText));
+            setTextColour(widget, QPalette::WindowText,
+                          QApplication::palette(widget).color(QPalette::Active, QPalette::WindowText));
         }
-        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-            fillWith(widget, QPalette::Base, entryBase);
-            setTextColour(widget, QPalette::Text, readableOn(entryBase, system.color(QPalette::Text)));
-            // Qt cuts a text at 32,767 characters without a word; a field
-            // holds all of it, and a failure quotes all of it.
+        // Qt cuts a text at 32,767 characters without a word; a field holds
+        // all of it, and a failure quotes all of it.
+        if (auto* field = qobject_cast<QLineEdit*>(widget))
             field->setMaxLength(std::numeric_limits<int>::max());
-        }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setAutoDefault(true);
             button->setDefault(false);
@@ -165,7 +186,8 @@ void applyLayoutConventions(QWidget* window)
             fillWith(widget, QPalette::Window, QColor(colour.toString()));
             fillWith(widget, widget->backgroundRole(), QColor(colour.toString()));
             widget->setAutoFillBackground(true);
-            setTextColour(widget, QPalette::WindowText, readableOn(QColor(colour.toString()), windowText));
+            setTextColour(widget, QPalette::WindowText,
+                          readableOn(QColor(colour.toString()), QApplication::palette().color(QPalette::WindowText)));
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setTextFormat(Qt::PlainText);
@@ -173,6 +195,98 @@ void applyLayoutConventions(QWidget* window)
             fitLabel(label);
         }
     }
+};
+
+// The palettes and the font of the classes of the look, formed from the
+// application's palette: again whenever that changes, since Qt then drops
+// every class palette.
+class ClassLooks : public QObject {
+public:
+    ClassLooks() { apply(); }
+
+    void apply()
+    {
+        applying_ = true;
+        formPalettesAndFont();
+        applying_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !applying_)
+            apply();
+        return false;
+    }
+
+private:
+    static void formPalettesAndFont()
+    {
+        const QPalette system = QApplication::palette();
+        const QColor windowText = system.color(QPalette::WindowText);
+
+        QPalette window = system;
+        window.setColor(QPalette::Window, moneyGreen);
+        setTextColour(window, QPalette::WindowText, readableOn(moneyGreen, windowText));
+        QApplication::setPalette(window, Window::staticMetaObject.className());
+        QApplication::setFont(uiFont(windowFontPixels), Window::staticMetaObject.className());
+
+        QPalette box = window;
+        box.setColor(QPalette::Window, skyBlue);
+        setTextColour(box, QPalette::WindowText, readableOn(skyBlue, windowText));
+        QApplication::setPalette(box, "QGroupBox");
+
+        // Entry fields on the tool-tip base colour, in the group boxes.
+        QPalette field = box;
+        const QColor entryBase = system.color(QPalette::ToolTipBase);
+        field.setColor(QPalette::Base, entryBase);
+        setTextColour(field, QPalette::Text, readableOn(entryBase, system.color(QPalette::Text)));
+        QApplication::setPalette(field, "QLineEdit");
+
+        // Tabs are drawn by the system, in its colours; the strip beside them
+        // shows the parent's colour. Copied colour by colour, so that the
+        // palette is the class's own: Qt passes over a copy of the
+        // application's.
+        QPalette tabs;
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role)
+                tabs.setBrush(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                              system.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+        QApplication::setPalette(tabs, "QTabBar");
+
+        // The classes a page registered: the system's text colours.
+        QPalette systemTexts = window;
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            setTextColour(systemTexts, role, system.color(role));
+        for (const QByteArray& name : std::as_const(systemTextColourClasses()))
+            QApplication::setPalette(systemTexts, name.constData());
+    }
+
+    bool applying_ = false;
+};
+
+}  // namespace
+
+void installLook()
+{
+    QApplication::setStyle(new LookStyle(QStyleFactory::create(QStringLiteral("Windows"))));
+    if (!classLooks) {
+        classLooks = new ClassLooks;
+        classLooks->setParent(qApp);
+        qApp->installEventFilter(classLooks);
+    } else {
+        classLooks->apply();
+    }
+}
+
+void applyLayoutConventions(QWidget* window) { window->ensurePolished(); }
+
+void keepSystemTextColours(const char* className)
+{
+    if (!systemTextColourClasses().contains(className))
+        systemTextColourClasses().append(className);
+    if (classLooks)
+        classLooks->apply();
 }
 
 int scaled(int v, int a, int b)

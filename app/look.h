@@ -6,9 +6,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 class QLabel;
-class QWidget;
 
 namespace look {
 
@@ -29,6 +29,11 @@ double contrastRatio(const QColor& a, const QColor& b);
 // the window's light colours.
 QColor readableOn(const QColor& background, const QColor& preferred);
 
+// The texts of the class named, and of what it holds, keep the system's
+// colours, as the tab rows' do: for a control that draws its own background
+// in the system's colours. A page calls it before its controls are built.
+void keepSystemTextColours(const char* className);
+
 // Loads the MS Sans Serif file; false when it is missing (the fallbacks serve).
 bool loadFonts();
 
@@ -37,15 +42,33 @@ bool loadFonts();
 // otherwise Liberation Sans, Arimo, DejaVu Sans.
 QFont uiFont(int px);
 
-// The generic part of the layout, applied to the whole window after every form
-// has been read: fonts from the "fontPixelSize" property, own colours from the
+// A window that takes the look: its own colours and font are those of its
+// class, and the style polishes every control in it as Qt polishes it. The
+// main window's frame is one.
+class Window : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+// Installs the look in the application: the Windows style under a proxy
+// whose polish gives each control of a window of the look the conventions
+// below, and the palettes and font of the classes of the look, formed from
+// the application's palette and formed again whenever it changes. Call once
+// the fonts are loaded and before any window is built.
+void installLook();
+
+// Polishes the window and what it holds now, as Qt does at the latest when it
+// is first shown; a control made later is polished as it is shown. The
+// conventions: fonts from the "fontPixelSize" property, own colours from the
 // "backgroundColor" property, money green pages, filled sky blue group boxes,
 // texts on those fixed colours readable whatever the desktop's palette (the
 // system's colours where they are, as under the default palette), the tab
-// rows and the calendar in the system's colours throughout,
-// entry fields on the tool-tip base colour and without a length limit, opaque plain-text labels sized to
-// their captions, and buttons that Enter presses when focused but that are
-// never a default button.
+// rows and the classes given to keepSystemTextColours() in the system's
+// colours throughout, entry fields on the tool-tip base colour and without a
+// length limit, opaque plain-text labels sized to their captions, and buttons
+// that Enter presses when focused but that are never a default button.
 void applyLayoutConventions(QWidget* window);
 
 // Sizes a label to its caption (QLabel's size hint), keeping its left edge.

@@ -35,11 +35,15 @@ execute_process(COMMAND dpkg-architecture -t ${zetrix_gnu_type} -qDEB_HOST_ARCH
 if(ZETRIX_DEB_ARCH)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZETRIX_DEB_ARCH})
 endif()
-# Built as Debian builds its own, for that architecture.
-if(TARGET zetrix)
-  include(${CMAKE_CURRENT_LIST_DIR}/hardening.cmake)
-  zetrix_harden_program(zetrix)
-  message(STATUS "Hardened with Debian's flags: ${ZETRIX_HARDENED_TARGETS}")
+# Debian's hardening flags come from the environment, exported before the
+# folder was first configured (scripts/buildflags.sh), and reach every
+# target. _FORTIFY_SOURCE works only when optimising, and a sanitized build
+# would hide behind checked calls the accesses its sanitizer looks for, so the
+# package's check looks for checked C library calls only where they can be.
+if(CMAKE_CXX_FLAGS MATCHES "-D_FORTIFY_SOURCE" AND NOT ZETRIX_SANITIZE)
+  set(ZETRIX_FORTIFIED "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+else()
+  set(ZETRIX_FORTIFIED 0)
 endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION "math")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")

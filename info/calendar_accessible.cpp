@@ -246,8 +246,11 @@ QDate dateInCalendarCell(const QCalendarWidget* calendar, int week, int day)
     return first.addDays(qint64(week) * daysPerWeek + day - lead);
 }
 
-QAccessibleInterface* calendarDaysAccessible(const QString&, QObject* object)
+QAccessibleInterface* calendarAccessible(const QString&, QObject* object)
 {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->objectName() == QLatin1String("TodayLine"))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
     auto* view = qobject_cast<QTableView*>(object);
     if (!view || view->objectName() != QLatin1String("qt_calendar_calendarview") || !calendarOf(view))
         return nullptr;

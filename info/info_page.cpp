@@ -1,7 +1,8 @@
 // The information page: the about text, the website note, and the two ways
 // out of the program. Its help texts and calendar need no code here.
-#include "tform1.h"
+#include "info_page.h"
 
+#include "click_handlers.h"
 #include "boxes.h"
 #include "site_address.h"
 
@@ -28,27 +29,28 @@ QString websiteNote()
 
 }  // namespace
 
-void TForm1::setupInfoPage()
+void InfoPage::setupInfoPage(QWidget* sheet)
 {
+    setupUi(sheet);
     // Button10 ("Odwiedź naszą strone") has no handler: pressing it does nothing.
-    onClick(Button11, &TForm1::Button11Click);
-    onClick(Button12, &TForm1::Button12Click);
-    onClick(Button13, &TForm1::Button13Click);
-    onClick(Button14, &TForm1::Button14Click);
-    onClick(Button15, &TForm1::Button15Click);
+    onClick(Button11, this, &InfoPage::Button11Click);
+    onClick(Button12, this, &InfoPage::Button12Click);
+    onClick(Button13, this, &InfoPage::Button13Click);
+    onClick(Button14, this, &InfoPage::Button14Click);
+    onClick(Button15, this, &InfoPage::Button15Click);
 }
 
-void TForm1::Button11Click(QObject*) { ShowInformationBox(aboutText()); }
+void InfoPage::Button11Click(QObject*) { ShowInformationBox(aboutText()); }
 
-void TForm1::Button12Click(QObject*)
+void InfoPage::Button12Click(QObject*)
 {
     // No question and no way back: closing the farewell box ends the program.
     ShowInformationBox(farewellText());
     CloseMainWindow();
 }
 
-void TForm1::Button13Click(QObject*) { ShowInformationBox(aboutText()); }
+void InfoPage::Button13Click(QObject*) { ShowInformationBox(aboutText()); }
 
-void TForm1::Button14Click(QObject*) { CloseMainWindow(); }
+void InfoPage::Button14Click(QObject*) { CloseMainWindow(); }
 
-void TForm1::Button15Click(QObject*) { ShowInformationBox(websiteNote()); }
+void InfoPage::Button15Click(QObject*) { ShowInformationBox(websiteNote()); }

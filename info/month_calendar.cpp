@@ -1,5 +1,6 @@
 #include "month_calendar.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLocale>
@@ -11,6 +12,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#include "calendar_accessible.h"
+#include "look.h"
 
 namespace {
 
@@ -160,6 +164,15 @@ void MonthCalendar::setTodaySource(TodaySource source)
 
 MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_(calendarClock()().date())
 {
+    // What screen readers hear of the calendar and how it looks, once, before
+    // the first calendar is built.
+    static const bool registered = [] {
+        QAccessible::installFactory(calendarAccessible);
+        look::keepSystemTextColours("QCalendarWidget");
+        look::keepSystemTextColours("MonthCalendar");
+        return true;
+    }();
+    Q_UNUSED(registered);
     calendar_ = new TodayMarkingCalendar(today_, this);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setSelectionMode(QCalendarWidget::SingleSelection);

@@ -2,25 +2,43 @@
 // its own fields, button and result label, and one unit group for all three.
 // The layout's chart control is not hosted: it lay below the visible part of
 // the window and took part in no calculation, so its place stays empty.
-#include "tform1.h"
+#include "area_page.h"
 
+#include "accessibility.h"
+#include "click_handlers.h"
 #include "length_units.h"
 #include "numeric.h"
 #include "page_support.h"
 
-void TForm1::setupAreaPage()
+void AreaPage::setupAreaPage(QWidget* sheet)
 {
-    onClick(Button6, &TForm1::Button6Click);
-    onClick(Button7, &TForm1::Button7Click);
-    onClick(Button8, &TForm1::Button8Click);
-    onChosen(RadioButton6, &TForm1::RadioButton6Click);
-    onChosen(RadioButton7, &TForm1::RadioButton7Click);
-    onChosen(RadioButton8, &TForm1::RadioButton8Click);
-    onChosen(RadioButton9, &TForm1::RadioButton9Click);
-    onChosen(RadioButton10, &TForm1::RadioButton10Click);
+    static const bool named = (addScreenReaderCaptions({
+                                   .entryFields = {{"Bok1", "Label19"}, {"Bok2", "Label20"},
+                                                   {"podstawatrojkata", "Label25"}, {"wysokosctrojkata", "Label26"},
+                                                   {"podstawarowniaka", "Label35"}, {"wysokoscrowniaka", "Label36"}},
+                                   .valueLabels = {{"Label18", "Label17"}, {"Label40", "Label17"},
+                                                   {"Label28", "Label27"}, {"Label41", "Label27"},
+                                                   {"Label38", "Label37"}, {"Label42", "Label37"}},
+                                   .unitLabels = {{"Label40", "Label43"}, {"Label41", "Label44"}, {"Label42", "Label45"}},
+                                   .resultRows = {{"Label18", "Label17", "Label40"},
+                                                  {"Label28", "Label27", "Label41"},
+                                                  {"Label38", "Label37", "Label42"}},
+                                   .unitGroups = {{"RadioButton6", "Label39"}},
+                               }),
+                               true);
+    Q_UNUSED(named);
+    setupUi(sheet);
+    onClick(Button6, this, &AreaPage::Button6Click);
+    onClick(Button7, this, &AreaPage::Button7Click);
+    onClick(Button8, this, &AreaPage::Button8Click);
+    onChosen(RadioButton6, this, &AreaPage::RadioButton6Click);
+    onChosen(RadioButton7, this, &AreaPage::RadioButton7Click);
+    onChosen(RadioButton8, this, &AreaPage::RadioButton8Click);
+    onChosen(RadioButton9, this, &AreaPage::RadioButton9Click);
+    onChosen(RadioButton10, this, &AreaPage::RadioButton10Click);
 }
 
-void TForm1::Button6Click(QObject*)
+void AreaPage::Button6Click(QObject*)
 {
     const float a = heldEntry(Bok1);
     const float b = heldEntry(Bok2);
@@ -28,7 +46,7 @@ void TForm1::Button6Click(QObject*)
     showHeld(Label18, r);
 }
 
-void TForm1::Button7Click(QObject*)
+void AreaPage::Button7Click(QObject*)
 {
     const float b = heldEntry(podstawatrojkata);
     const float h = heldEntry(wysokosctrojkata);
@@ -38,7 +56,7 @@ void TForm1::Button7Click(QObject*)
     showHeld(Label28, r);
 }
 
-void TForm1::Button8Click(QObject*)
+void AreaPage::Button8Click(QObject*)
 {
     const float b = heldEntry(podstawarowniaka);
     const float h = heldEntry(wysokoscrowniaka);
@@ -46,8 +64,8 @@ void TForm1::Button8Click(QObject*)
     showHeld(Label38, r);
 }
 
-void TForm1::RadioButton6Click(QObject*) { showUnit(LengthUnit::Millimetres, {Label40, Label41, Label42}); }
-void TForm1::RadioButton7Click(QObject*) { showUnit(LengthUnit::Centimetres, {Label40, Label41, Label42}); }
-void TForm1::RadioButton8Click(QObject*) { showUnit(LengthUnit::Decimetres, {Label40, Label41, Label42}); }
-void TForm1::RadioButton9Click(QObject*) { showUnit(LengthUnit::Metres, {Label40, Label41, Label42}); }
-void TForm1::RadioButton10Click(QObject*) { showUnit(LengthUnit::Kilometres, {Label40, Label41, Label42}); }
+void AreaPage::RadioButton6Click(QObject*) { showUnit(LengthUnit::Millimetres, {Label40, Label41, Label42}); }
+void AreaPage::RadioButton7Click(QObject*) { showUnit(LengthUnit::Centimetres, {Label40, Label41, Label42}); }
+void AreaPage::RadioButton8Click(QObject*) { showUnit(LengthUnit::Decimetres, {Label40, Label41, Label42}); }
+void AreaPage::RadioButton9Click(QObject*) { showUnit(LengthUnit::Metres, {Label40, Label41, Label42}); }
+void AreaPage::RadioButton10Click(QObject*) { showUnit(LengthUnit::Kilometres, {Label40, Label41, Label42}); }

@@ -1,20 +1,37 @@
 // The arithmetic page: four boxes, each reading its two fields in order and
 // writing one result label. Each field is held before the next is read, so a
 // failure in the first field leaves the second unread.
-#include "tform1.h"
+#include "arithmetic_page.h"
 
+#include "accessibility.h"
+#include "click_handlers.h"
 #include "numeric.h"
 #include "page_support.h"
 
-void TForm1::setupArithmeticPage()
+void ArithmeticPage::setupArithmeticPage(QWidget* sheet)
 {
-    onClick(Button1, &TForm1::Button1Click);
-    onClick(Button2, &TForm1::Button2Click);
-    onClick(Button3, &TForm1::Button3Click);
-    onClick(Button4, &TForm1::Button4Click);
+    // Without a name of its own Qt would call a field after its group box,
+    // and both fields of a box would sound alike.
+    static const bool named = (addScreenReaderCaptions({
+                                   .entryFields = {{"Skladnik1", "Label21"}, {"Skladnik2", "Label22"},
+                                                   {"Odjemna", "Label23"}, {"Odjemnik", "Label24"},
+                                                   {"Czynnik1", "Label29"}, {"Czynnik2", "Label30"},
+                                                   {"Dzielna", "Label31"}, {"Dzielnik", "Label32"}},
+                                   .valueLabels = {{"Label2", "Label1"}, {"Label4", "Label3"},
+                                                   {"Label6", "Label5"}, {"Label8", "Label7"}},
+                                   .resultRows = {{"Label2", "Label1", nullptr}, {"Label4", "Label3", nullptr},
+                                                  {"Label6", "Label5", nullptr}, {"Label8", "Label7", nullptr}},
+                               }),
+                               true);
+    Q_UNUSED(named);
+    setupUi(sheet);
+    onClick(Button1, this, &ArithmeticPage::Button1Click);
+    onClick(Button2, this, &ArithmeticPage::Button2Click);
+    onClick(Button3, this, &ArithmeticPage::Button3Click);
+    onClick(Button4, this, &ArithmeticPage::Button4Click);
 }
 
-void TForm1::Button1Click(QObject*)
+void ArithmeticPage::Button1Click(QObject*)
 {
     const float a = heldEntry(Skladnik1);
     const float b = heldEntry(Skladnik2);
@@ -22,7 +39,7 @@ void TForm1::Button1Click(QObject*)
     showHeld(Label2, r);
 }
 
-void TForm1::Button2Click(QObject*)
+void ArithmeticPage::Button2Click(QObject*)
 {
     const float a = heldEntry(Odjemna);
     const float b = heldEntry(Odjemnik);
@@ -30,7 +47,7 @@ void TForm1::Button2Click(QObject*)
     showHeld(Label4, r);
 }
 
-void TForm1::Button3Click(QObject*)
+void ArithmeticPage::Button3Click(QObject*)
 {
     const float a = heldEntry(Czynnik1);
     const float b = heldEntry(Czynnik2);
@@ -38,7 +55,7 @@ void TForm1::Button3Click(QObject*)
     showHeld(Label6, r);
 }
 
-void TForm1::Button4Click(QObject*)
+void ArithmeticPage::Button4Click(QObject*)
 {
     const float a = heldEntry(Dzielna);
     const float b = heldEntry(Dzielnik);

@@ -1,23 +1,39 @@
 // The perimeter page: 2 x (width + height) of a rectangle. The sides are echoed
 // beside the panel that pictures the rectangle as soon as both are read, so a
 // sum that overflows still leaves the new sides on show.
-#include "tform1.h"
+#include "perimeter_page.h"
 
+#include "accessibility.h"
+#include "click_handlers.h"
 #include "length_units.h"
 #include "numeric.h"
 #include "page_support.h"
 
-void TForm1::setupPerimeterPage()
+void PerimeterPage::setupPerimeterPage(QWidget* sheet)
 {
-    onClick(Button5, &TForm1::Button5Click);
-    onChosen(RadioButton1, &TForm1::RadioButton1Click);
-    onChosen(RadioButton2, &TForm1::RadioButton2Click);
-    onChosen(RadioButton3, &TForm1::RadioButton3Click);
-    onChosen(RadioButton4, &TForm1::RadioButton4Click);
-    onChosen(RadioButton5, &TForm1::RadioButton5Click);
+    // The echoes of the sides and the units after them are described by the
+    // caption of the side they follow.
+    static const bool named = (addScreenReaderCaptions({
+                                   .entryFields = {{"Szerokosc", "Label33"}, {"Wysokosc", "Label34"}},
+                                   .valueLabels = {{"Label9", "Label33"}, {"Label12", "Label33"},
+                                                   {"Label10", "Label34"}, {"Label11", "Label34"},
+                                                   {"Label15", "Label14"}, {"Label16", "Label14"}},
+                                   .unitLabels = {{"Label16", nullptr}, {"Label11", nullptr}, {"Label12", nullptr}},
+                                   .resultRows = {{"Label15", "Label14", "Label16"}},
+                                   .unitGroups = {{"RadioButton1", "Label13"}},
+                               }),
+                               true);
+    Q_UNUSED(named);
+    setupUi(sheet);
+    onClick(Button5, this, &PerimeterPage::Button5Click);
+    onChosen(RadioButton1, this, &PerimeterPage::RadioButton1Click);
+    onChosen(RadioButton2, this, &PerimeterPage::RadioButton2Click);
+    onChosen(RadioButton3, this, &PerimeterPage::RadioButton3Click);
+    onChosen(RadioButton4, this, &PerimeterPage::RadioButton4Click);
+    onChosen(RadioButton5, this, &PerimeterPage::RadioButton5Click);
 }
 
-void TForm1::Button5Click(QObject*)
+void PerimeterPage::Button5Click(QObject*)
 {
     const float w = heldEntry(Szerokosc);
     const float h = heldEntry(Wysokosc);
@@ -27,8 +43,8 @@ void TForm1::Button5Click(QObject*)
     showHeld(Label15, p);
 }
 
-void TForm1::RadioButton1Click(QObject*) { showUnit(LengthUnit::Millimetres, {Label16, Label11, Label12}); }
-void TForm1::RadioButton2Click(QObject*) { showUnit(LengthUnit::Centimetres, {Label16, Label11, Label12}); }
-void TForm1::RadioButton3Click(QObject*) { showUnit(LengthUnit::Decimetres, {Label16, Label11, Label12}); }
-void TForm1::RadioButton4Click(QObject*) { showUnit(LengthUnit::Metres, {Label16, Label11, Label12}); }
-void TForm1::RadioButton5Click(QObject*) { showUnit(LengthUnit::Kilometres, {Label16, Label11, Label12}); }
+void PerimeterPage::RadioButton1Click(QObject*) { showUnit(LengthUnit::Millimetres, {Label16, Label11, Label12}); }
+void PerimeterPage::RadioButton2Click(QObject*) { showUnit(LengthUnit::Centimetres, {Label16, Label11, Label12}); }
+void PerimeterPage::RadioButton3Click(QObject*) { showUnit(LengthUnit::Decimetres, {Label16, Label11, Label12}); }
+void PerimeterPage::RadioButton4Click(QObject*) { showUnit(LengthUnit::Metres, {Label16, Label11, Label12}); }
+void PerimeterPage::RadioButton5Click(QObject*) { showUnit(LengthUnit::Kilometres, {Label16, Label11, Label12}); }

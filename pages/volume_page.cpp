@@ -1,22 +1,35 @@
 // The volume page: width x length x height of a cuboid, and the page's unit
 // group for the unit label before the raised "3".
-#include "tform1.h"
+#include "volume_page.h"
 
+#include "accessibility.h"
+#include "click_handlers.h"
 #include "length_units.h"
 #include "numeric.h"
 #include "page_support.h"
 
-void TForm1::setupVolumePage()
+void VolumePage::setupVolumePage(QWidget* sheet)
 {
-    onClick(Button9, &TForm1::Button9Click);
-    onChosen(RadioButton11, &TForm1::RadioButton11Click);
-    onChosen(RadioButton12, &TForm1::RadioButton12Click);
-    onChosen(RadioButton13, &TForm1::RadioButton13Click);
-    onChosen(RadioButton14, &TForm1::RadioButton14Click);
-    onChosen(RadioButton15, &TForm1::RadioButton15Click);
+    // The unit group has no caption of its own on the window.
+    static const bool named = (addScreenReaderCaptions({
+                                   .entryFields = {{"szer", "Label46"}, {"dlu", "Label47"}, {"wyso", "Label48"}},
+                                   .valueLabels = {{"Label50", "Label49"}, {"Label51", "Label49"}},
+                                   .unitLabels = {{"Label51", "Label52"}},
+                                   .resultRows = {{"Label50", "Label49", "Label51"}},
+                                   .unitGroups = {{"RadioButton11", nullptr}},
+                               }),
+                               true);
+    Q_UNUSED(named);
+    setupUi(sheet);
+    onClick(Button9, this, &VolumePage::Button9Click);
+    onChosen(RadioButton11, this, &VolumePage::RadioButton11Click);
+    onChosen(RadioButton12, this, &VolumePage::RadioButton12Click);
+    onChosen(RadioButton13, this, &VolumePage::RadioButton13Click);
+    onChosen(RadioButton14, this, &VolumePage::RadioButton14Click);
+    onChosen(RadioButton15, this, &VolumePage::RadioButton15Click);
 }
 
-void TForm1::Button9Click(QObject*)
+void VolumePage::Button9Click(QObject*)
 {
     const float w = heldEntry(szer);
     const float l = heldEntry(dlu);
@@ -26,8 +39,8 @@ void TForm1::Button9Click(QObject*)
     showHeld(Label50, r);
 }
 
-void TForm1::RadioButton11Click(QObject*) { showUnit(LengthUnit::Millimetres, {Label51}); }
-void TForm1::RadioButton12Click(QObject*) { showUnit(LengthUnit::Centimetres, {Label51}); }
-void TForm1::RadioButton13Click(QObject*) { showUnit(LengthUnit::Decimetres, {Label51}); }
-void TForm1::RadioButton14Click(QObject*) { showUnit(LengthUnit::Metres, {Label51}); }
-void TForm1::RadioButton15Click(QObject*) { showUnit(LengthUnit::Kilometres, {Label51}); }
+void VolumePage::RadioButton11Click(QObject*) { showUnit(LengthUnit::Millimetres, {Label51}); }
+void VolumePage::RadioButton12Click(QObject*) { showUnit(LengthUnit::Centimetres, {Label51}); }
+void VolumePage::RadioButton13Click(QObject*) { showUnit(LengthUnit::Decimetres, {Label51}); }
+void VolumePage::RadioButton14Click(QObject*) { showUnit(LengthUnit::Metres, {Label51}); }
+void VolumePage::RadioButton15Click(QObject*) { showUnit(LengthUnit::Kilometres, {Label51}); }

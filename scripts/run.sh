@@ -10,6 +10,9 @@ build=${ZETRIX_BUILD_DIR:-build}
 # which need tools this command does not install.
 tests=()
 [ -f "$build/CMakeCache.txt" ] || tests=(-DZETRIX_TESTS=OFF)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}"
+# With Debian's hardening flags, as the package is built.
+. scripts/buildflags.sh
+export_debian_buildflags
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}" "${debian_cmake_flags[@]}"
 cmake --build "$build" -j"$(nproc)" --target zetrix
 exec "$build/zetrix"

@@ -20,8 +20,14 @@ build=${ZETRIX_BUILD_DIR:-build}
 jobs=${ZETRIX_JOBS:-$(nproc)}
 
 # The tests and the window on, whatever the folder held before (the install
-# step configures one without tests); CTest fails when it finds none.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_TESTS=ON -DZETRIX_UI=ON "$@"
+# step configures one without tests); CTest fails when it finds none. Built
+# with Debian's hardening flags, as the package's checks expect.
+. scripts/buildflags.sh
+(
+  export_debian_buildflags
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_TESTS=ON -DZETRIX_UI=ON \
+    "${debian_cmake_flags[@]}" "$@"
+)
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
 
@@ -51,8 +57,10 @@ cross_build() {  # folder, toolchain, CMake options...
   local folder=$1 toolchain=$2 start=$SECONDS
   shift 2
   mkdir -p "$folder"
+  export_debian_buildflags "${folder##*-}"
   if ! { cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-           -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" -DZETRIX_TESTS=ON "$@" &&
+           -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" -DZETRIX_TESTS=ON \
+           "${debian_cmake_flags[@]}" "$@" &&
          cmake --build "$folder" -j"$jobs"; } >"$folder/cross.log" 2>&1; then
     cat "$folder/cross.log"
     echo "-- $folder: the build failed"

@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 #include "application.h"
 #include "look.h"
 #include "page_support.h"
@@ -198,6 +200,32 @@ private slots:
         setCaption(l, QString());
         const QFontMetrics metrics(l->font());
         QCOMPARE(l->geometry(), QRect(topLeft, QSize(metrics.horizontalAdvance(u' '), metrics.height())));
+    }
+
+    // Qt polishes a control made after the window was shown as it shows it,
+    // and the conventions come with the polish.
+    void aControlMadeLaterFollowsTheConventions()
+    {
+        auto form = makeShownForm();
+        QVERIFY(form);
+        auto* box = form->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+        QVERIFY(box);
+        auto* label = new QLabel(QStringLiteral("<b>Nowa</b>"), box);
+        label->move(12, 20);
+        auto* field = new QLineEdit(box);
+        auto* button = new QPushButton(QStringLiteral("Oblicz"), box);
+        for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(field),
+                                 static_cast<QWidget*>(button)})
+            control->show();
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->size(), label->sizeHint());
+        QCOMPARE(label->palette().color(label->backgroundRole()), QColor(166, 202, 240));
+        QCOMPARE(field->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(field->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
+        QVERIFY(button->autoDefault());
+        QVERIFY(!button->isDefault());
+        QCOMPARE(button->font().pixelSize(), 11);
     }
 
     // A later label is drawn over an earlier one where they overlap: a long

@@ -1,37 +1,14 @@
-// Without a display the program says so in one line on standard error and
-// ends with exit code 1; Qt would abort with a core dump.
+// Without a display the program says so in one line on standard error, with
+// Qt's reason, and ends with exit code 1; Qt alone would abort with a core
+// dump. With one, it starts.
 #include <QProcess>
 #include <QTest>
 
-#include <map>
+#include <memory>
 
-#include "display_check.h"
 #include "ui_test_support.h"
 
 namespace {
-
-struct FakeDesktop {
-    std::map<std::string, std::string> environment;
-    bool x11Up = false;
-    bool waylandUp = false;
-    QStringList probed;
-
-    DisplayProbes probes()
-    {
-        return {[this](const char* name) {
-                    auto found = environment.find(name);
-                    return found == environment.end() ? std::string() : found->second;
-                },
-                [this](const std::string& display) {
-                    probed << QStringLiteral("x11 ") + QString::fromStdString(display);
-                    return x11Up;
-                },
-                [this](const std::string& socket) {
-                    probed << QStringLiteral("wayland ") + QString::fromStdString(socket);
-                    return waylandUp;
-                }};
-    }
-};
 
 // The real program with the environment given, and nothing of the test's
 // display.
@@ -54,80 +31,57 @@ class tst_NoDisplay : public UiTest {
     Q_OBJECT
 
 private slots:
-    void decision_data()
-    {
-        QTest::addColumn<QStringList>("environment");
-        QTest::addColumn<bool>("x11Up");
-        QTest::addColumn<bool>("waylandUp");
-        QTest::addColumn<QString>("problem");  // empty: the program starts
-        const QString none = QString();
-        QTest::newRow("nothing set") << QStringList{} << true << true
-                                     << "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-        QTest::newRow("X display up") << QStringList{"DISPLAY=:0"} << true << false << none;
-        QTest::newRow("X display down") << QStringList{"DISPLAY=:7"} << false << false
-                                        << "cannot open a display: the X display \":7\" cannot be reached";
-        QTest::newRow("Wayland up, no X") << QStringList{"WAYLAND_DISPLAY=wayland-1"} << false << true << none;
-        QTest::newRow("Wayland down, X up") << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:0"} << true << false
-                                            << none;
-        QTest::newRow("both down")
-            << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:0"} << false << false
-            << "cannot open a display: the Wayland display \"w\" cannot be reached, and the X display \":0\" "
-               "cannot be reached";
-        QTest::newRow("Wayland session, default socket up")
-            << QStringList{"XDG_SESSION_TYPE=wayland"} << false << true << none;
-        QTest::newRow("offscreen needs nothing") << QStringList{"QT_QPA_PLATFORM=offscreen"} << false << false
-                                                 << none;
-        QTest::newRow("xcb asked, X down")
-            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:3", "WAYLAND_DISPLAY=w"} << false << true
-            << "cannot open a display: the X display \":3\" cannot be reached (QT_QPA_PLATFORM=xcb)";
-        QTest::newRow("xcb asked, no DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb"} << true << true
-                                               << "cannot open a display: DISPLAY is not set (QT_QPA_PLATFORM=xcb)";
-        QTest::newRow("a list falls back") << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:0"} << true
-                                           << false << none;
-        QTest::newRow("arguments after the name") << QStringList{"QT_QPA_PLATFORM=xcb:nograb", "DISPLAY=:0"}
-                                                  << true << false << none;
-    }
-
-    void decision()
-    {
-        QFETCH(QStringList, environment);
-        QFETCH(bool, x11Up);
-        QFETCH(bool, waylandUp);
-        QFETCH(QString, problem);
-        FakeDesktop desktop;
-        for (const QString& pair : environment)
-            desktop.environment[pair.section(u'=', 0, 0).toStdString()] = pair.section(u'=', 1).toStdString();
-        desktop.x11Up = x11Up;
-        desktop.waylandUp = waylandUp;
-        const auto found = displayProblem(desktop.probes());
-        QCOMPARE(found ? QString::fromStdString(*found) : QString(), problem);
-    }
-
+    // Qt's own reason follows the program's words.
     void theProgramEndsWithOneLine_data()
     {
         QTest::addColumn<QStringList>("environment");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("no display at all")
-            << QStringList{} << "zetrix: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
-        QTest::newRow("an X display nobody serves")
-            << QStringList{"DISPLAY=:54321"}
-            << "zetrix: cannot open a display: the X display \":54321\" cannot be reached\n";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no display at all") << QStringList{} << "could not connect to display";
+        QTest::newRow("an X display nobody serves") << QStringList{"DISPLAY=:54321"} << ":54321";
         QTest::newRow("a Wayland socket nobody serves")
-            << QStringList{"WAYLAND_DISPLAY=zetrix-test-nobody", "XDG_RUNTIME_DIR=/tmp"}
-            << "zetrix: cannot open a display: the Wayland display \"zetrix-test-nobody\" cannot be reached, and "
-               "DISPLAY is not set\n";
+            << QStringList{"WAYLAND_DISPLAY=zetrix-test-nobody", "XDG_RUNTIME_DIR=/tmp"} << "wayland";
+        QTest::newRow("only a platform that does not start")
+            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:54321"} << ":54321";
     }
 
     void theProgramEndsWithOneLine()
     {
         QFETCH(QStringList, environment);
-        QFETCH(QString, line);
+        QFETCH(QString, reason);
         std::unique_ptr<QProcess> program(runProgram(environment));
         QVERIFY(program->waitForFinished(30'000));
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);  // no abort, no core dump
         QCOMPARE(program->exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(program->readAllStandardError()), line);
+        const QString error = QString::fromUtf8(program->readAllStandardError());
+        QVERIFY2(error.startsWith(QStringLiteral("zetrix: cannot open a display: ")), qPrintable(error));
+        QVERIFY2(error.endsWith(u'\n') && error.count(u'\n') == 1, qPrintable(error));
+        QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
         QCOMPARE(program->readAllStandardOutput(), QByteArray());
+    }
+
+    // Where a platform starts, the first one or one further down the list,
+    // the program runs: it is still there when the test ends it.
+    void theProgramStartsWhereADisplayIs_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::newRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"};
+        QTest::newRow("after a platform that does not start")
+            << QStringList{"QT_QPA_PLATFORM=xcb;offscreen", "DISPLAY=:54321"};
+    }
+
+    void theProgramStartsWhereADisplayIs()
+    {
+        QFETCH(QStringList, environment);
+        std::unique_ptr<QProcess> program(runProgram(environment));
+        QVERIFY(program->waitForStarted(30'000));
+        const bool ended = program->waitForFinished(3'000);
+        const QString error = QString::fromUtf8(program->readAllStandardError());
+        if (!ended) {
+            program->kill();
+            program->waitForFinished(30'000);
+        }
+        QVERIFY2(!ended, qPrintable(QStringLiteral("ended with %1: %2").arg(program->exitCode()).arg(error)));
+        QVERIFY2(!error.contains(QStringLiteral("cannot open a display")), qPrintable(error));
     }
 };
 

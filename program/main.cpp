@@ -1,3 +1,3 @@
-#include "application.h"
+#include "tform1.h"
 
 int main(int argc, char* argv[]) { return runProgram(argc, argv); }

@@ -1,0 +1,79 @@
+#include "platform_start.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMessageLogContext>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+struct KeptMessage {
+    QtMsgType type;
+    QByteArray category, file, function;
+    int line;
+    QString text;
+};
+
+std::mutex watchLock;
+QtMessageHandler previousHandler = nullptr;
+QList<KeptMessage> kept;
+
+QString oneLine(const QString& text) { return text.simplified(); }
+
+void keepOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    std::lock_guard lock(watchLock);
+    if (type == QtFatalMsg) {
+        QStringList reasons;
+        for (const KeptMessage& message : std::as_const(kept))
+            if ((message.type == QtWarningMsg || message.type == QtCriticalMsg)
+                && message.category.startsWith("qt.qpa"))
+                reasons << message.text;
+        std::fprintf(stderr, "%s\n", cannotOpenDisplayLine(reasons, text).toLocal8Bit().constData());
+        std::fflush(stderr);
+        // The QApplication is half built: nothing is left to clean up.
+        std::_Exit(1);
+    }
+    kept.append({type, context.category, context.file, context.function, context.line, text});
+}
+
+}  // namespace
+
+PlatformStartWatch::PlatformStartWatch()
+{
+    std::lock_guard lock(watchLock);
+    kept.clear();
+    previousHandler = qInstallMessageHandler(keepOrEnd);
+}
+
+PlatformStartWatch::~PlatformStartWatch()
+{
+    QList<KeptMessage> messages;
+    QtMessageHandler previous;
+    {
+        std::lock_guard lock(watchLock);
+        qInstallMessageHandler(previousHandler);
+        messages.swap(kept);
+        previous = previousHandler;
+    }
+    for (const KeptMessage& message : std::as_const(messages)) {
+        const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(), message.line,
+                                         message.function.isNull() ? nullptr : message.function.constData(),
+                                         message.category.isNull() ? nullptr : message.category.constData());
+        previous(message.type, context, message.text);
+    }
+}
+
+QString cannotOpenDisplayLine(const QStringList& reasons, const QString& fatal)
+{
+    QStringList parts;
+    for (const QString& reason : reasons)
+        if (!oneLine(reason).isEmpty())
+            parts << oneLine(reason);
+    if (parts.isEmpty())
+        parts << oneLine(fatal);
+    return QStringLiteral("zetrix: cannot open a display: ") + parts.join(QStringLiteral("; "));
+}
