@@ -49,49 +49,87 @@ constexpr const char* resultUnitProperty = "zetrixResultUnit";
 // The caption a unit group is announced by.
 constexpr const char* groupCaptionProperty = "zetrixGroupCaption";
 
-// The caption of a unit group, read where focus enters the group. It is not
-// among the window's children, only the target of the buttons' "labelled by".
-class GroupCaption : public QAccessibleInterface {
-public:
-    GroupCaption(QWidget* button, QString caption) : button_(button), caption_(std::move(caption)) {}
+// The buttons of the radio button's unit group, in layout order: its
+// siblings of the same caption.
+QList<QAbstractButton*> unitGroupOf(const QWidget* button)
+{
+    QList<QAbstractButton*> group;
+    const QVariant caption = button->property(groupCaptionProperty);
+    if (!button->parentWidget() || caption.toString().isEmpty())
+        return group;
+    for (auto* sibling : button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (sibling->property(groupCaptionProperty) == caption)
+            group.append(sibling);
+    return group;
+}
 
-    bool isValid() const override { return button_; }
+// A unit group to the screen reader: a grouping named by its caption, with the
+// group's five buttons as its children, so that the caption is read as the
+// focus enters the group and a button's place is counted among the five (in
+// the window they stand among the page's other controls). The grouping is
+// there for the buttons alone: its parent, the page, does not list it.
+class UnitGrouping : public QAccessibleInterface {
+public:
+    UnitGrouping(QWidget* first, QString caption) : first_(first), caption_(std::move(caption)) {}
+
+    bool isValid() const override { return first_; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return button_ ? button_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QWindow* window() const override { return first_ ? first_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
-        return button_ ? QAccessible::queryAccessibleInterface(button_->parentWidget()) : nullptr;
+        return first_ ? QAccessible::queryAccessibleInterface(first_->parentWidget()) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return first_ ? int(unitGroupOf(first_).size()) : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto buttons = first_ ? unitGroupOf(first_) : QList<QAbstractButton*>();
+        return index >= 0 && index < buttons.size() ? QAccessible::queryAccessibleInterface(buttons[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto buttons = first_ ? unitGroupOf(first_) : QList<QAbstractButton*>();
+        return child ? int(buttons.indexOf(qobject_cast<QAbstractButton*>(child->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* button = child(i); button && button->rect().contains(x, y))
+                return button;
+        return nullptr;
+    }
     QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? caption_ : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QRect rect() const override
+    {
+        QRect area;
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* button = child(i))
+                area = area.united(button->rect());
+        return area;
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !button_ || !button_->isVisible();
+        state.invisible = !first_ || !first_->isVisible();
         return state;
     }
 
 private:
-    QPointer<QWidget> button_;
+    QPointer<QWidget> first_;
     QString caption_;
 };
 
-// A radio button of a unit group, as Qt would present it, but labelled by its
-// group's caption instead of the group box around the whole page; a radio
-// button of no such group is read as Qt reads it.
+// A radio button of a unit group, as Qt would present it, but within its unit
+// group and labelled by the group's caption, instead of the group box around
+// the whole page; a radio button of no such group is read as Qt reads it.
 class UnitChoice : public QAccessibleWidget {
 public:
     explicit UnitChoice(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
     ~UnitChoice() override
     {
-        if (caption_)
-            QAccessible::deleteAccessibleInterface(caption_);
+        if (group_)
+            QAccessible::deleteAccessibleInterface(group_);
     }
 
     QString text(QAccessible::Text kind) const override
@@ -125,25 +163,47 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+    QAccessibleInterface* parent() const override
+    {
+        if (QAccessibleInterface* group = unitGroup())
+            return group;
+        return QAccessibleWidget::parent();
+    }
+
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
         auto found = QAccessibleWidget::relations(match);
-        const QString caption = widget()->property(groupCaptionProperty).toString();
-        if (caption.isEmpty() || !(match & QAccessible::Label))
+        QAccessibleInterface* group = unitGroup();
+        if (!group || !(match & QAccessible::Label))
             return found;
         found.removeIf([](const auto& relation) {
             return relation.second == QAccessible::Label && relation.first->role() == QAccessible::Grouping;
         });
-        if (!caption_)
-            caption_ = QAccessible::registerAccessibleInterface(new GroupCaption(widget(), caption));
-        found.prepend({QAccessible::accessibleInterface(caption_), QAccessible::Label});
+        found.prepend({group, QAccessible::Label});
         return found;
     }
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
-    mutable QAccessible::Id caption_ = 0;
+
+    // The group's one interface, kept by its first button's.
+    QAccessibleInterface* unitGroup() const
+    {
+        const auto buttons = unitGroupOf(widget());
+        if (buttons.isEmpty())
+            return nullptr;
+        if (buttons.first() != widget()) {
+            auto* first = dynamic_cast<UnitChoice*>(QAccessible::queryAccessibleInterface(buttons.first()));
+            return first ? first->unitGroup() : nullptr;
+        }
+        if (!group_)
+            group_ = QAccessible::registerAccessibleInterface(
+                new UnitGrouping(widget(), widget()->property(groupCaptionProperty).toString()));
+        return QAccessible::accessibleInterface(group_);
+    }
+
+    mutable QAccessible::Id group_ = 0;
 };
 
 QAccessibleInterface* roleFactory(const QString& className, QObject* object)

@@ -217,7 +217,8 @@ private slots:
         QTest::newRow("volume, with no caption on the window") << "RadioButton11" << "Jednostka";
     }
 
-    // Each button of the group, and not the group box around the page.
+    // Each button of the group, and not the group box around the page; its
+    // place is among the five, not among the page's controls.
     void unitGroupsAreLabelledByTheirCaptions()
     {
         QFETCH(QString, first);
@@ -236,6 +237,15 @@ private slots:
             const auto labels = iface->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
+            // Within a grouping of the five, which counts its place.
+            QAccessibleInterface* group = iface->parent();
+            QVERIFY(group);
+            QCOMPARE(group->role(), QAccessible::Grouping);
+            QCOMPARE(group->text(QAccessible::Name), caption);
+            QCOMPARE(group->childCount(), 5);
+            QCOMPARE(group->indexOfChild(iface), n - from);
+            QCOMPARE(group->child(n - from), iface);
+            QCOMPARE(group->parent()->object(), radio->parentWidget());
             // Still a radio button to the screen reader: checkable, chosen by
             // its action.
             QVERIFY(iface->state().checkable);

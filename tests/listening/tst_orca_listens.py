@@ -145,11 +145,15 @@ class ListeningTest(unittest.TestCase):
         self.page("Obwód")
         self.enter("Szerokość", "3,5")
         self.enter("Wysokość", "4")
-        self.tab_to(r"^Milimetry")
-        # The group is announced by its caption as the focus enters it, and
-        # the arrow key chooses the next unit.
+        # The group is announced by its caption as the focus enters it, each
+        # button with its place among the five, and the arrow key chooses the
+        # next unit.
+        self.tab_to(r"^Jednostka")
+        self.hear(r"^Milimetry")
+        self.hear(r"^1\sz\s5")
         self.press("Down", r"^Centymetry")
         self.hear(r"^wybrany przycisk radiowy")
+        self.hear(r"^2\sz\s5")
         self.calculate("Oblicz Obwód", r"Obwód: 15,00 centymetra\.?$")
 
     def test_5_areas_in_square_units(self):
