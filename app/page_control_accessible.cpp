@@ -171,7 +171,10 @@ void meetPagesAfresh(QTabWidget* pages)
 {
     QObject::connect(pages, &QTabWidget::currentChanged, pages,
                      [pages, front = QPointer<QWidget>(pages->currentWidget())](int) mutable {
-                         if (front && front != pages->currentWidget()) {
+                         // Without a screen reader nothing was read, and
+                         // making interfaces only to drop them would leave
+                         // Qt's cache a little larger every time.
+                         if (front && front != pages->currentWidget() && QAccessible::isActive()) {
                              QList<QWidget*> left = front->findChildren<QWidget*>();
                              left.prepend(front);
                              for (QWidget* widget : left)

@@ -285,8 +285,7 @@ private slots:
     }
 
     // The pages' stack holds the page in front alone, on the main page
-    // control and on the help pages'; a page that leaves the front comes back
-    // as new objects.
+    // control and on the help pages'.
     void pagesAreMetInFront()
     {
         auto form = namedForm();
@@ -304,12 +303,16 @@ private slots:
                 QCOMPARE(accessible(pages->widget(i))->parent(), front);
             }
         }
+        // Without a screen reader (as here: the offscreen platform has no
+        // bridge) a page keeps its objects when it leaves the front, so that
+        // changing pages costs nothing; the listening test hears the pages
+        // met afresh where Orca listens.
+        QVERIFY(!QAccessible::isActive());
         form->PageControl1->setCurrentWidget(form->TabSheet2);
         const QAccessible::Id field = QAccessible::uniqueId(accessible(form->Szerokosc));
-        QCOMPARE(QAccessible::uniqueId(accessible(form->Szerokosc)), field);
         form->PageControl1->setCurrentWidget(form->TabSheet3);
         form->PageControl1->setCurrentWidget(form->TabSheet2);
-        QVERIFY(QAccessible::uniqueId(accessible(form->Szerokosc)) != field);
+        QCOMPARE(QAccessible::uniqueId(accessible(form->Szerokosc)), field);
         QCOMPARE(accessible(form->Szerokosc)->text(QAccessible::Name), QString::fromUtf8("Szerokość"));
     }
 };

@@ -65,6 +65,28 @@ class ListeningTest(unittest.TestCase):
         self.session.keys(key)
         return self.hear(then)
 
+    def press_and_hear(self, key, *parts):
+        """Presses the key and waits for the parts to be said in order, in
+        one utterance or several (Orca 48 says in one what 43 says in two)."""
+        self.session.mark()
+        self.session.keys(key)
+        self.hear_in_order(*parts)
+
+    def hear_in_order(self, *parts):
+        import re
+        start = self.session._read
+        expression = re.compile(".*?".join("(?:%s)" % part for part in parts))
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            said = self.session.utterances()[start:]
+            if expression.search(" | ".join(said)):
+                self.session._read = start + len(said)
+                return
+            time.sleep(0.05)
+        self.session.keep = True
+        self.fail("not heard in order within 20 s: %r; heard: %r\n%s"
+                  % (parts, self.session.utterances()[start:], self.session.diagnosis()))
+
     def tab_to(self, pattern, most=25):
         """Tabs on until Orca names the control wanted."""
         for _ in range(most):
@@ -101,7 +123,8 @@ class ListeningTest(unittest.TestCase):
                 if place:
                     self.hear(r"^%d\sz\s5\.?$" % place)
                 return
-            if said.startswith(name + " panel"):
+            # Orca 48 reads the page's name, then its first text, then the role.
+            if said.startswith(name + " ") and said.rstrip(".").endswith("panel"):
                 self.assertIsNone(place, "the focus was not on the tab row")
                 return
         self.fail("no page %s" % name)
@@ -148,12 +171,8 @@ class ListeningTest(unittest.TestCase):
         # The group is announced by its caption as the focus enters it, each
         # button with its place among the five, and the arrow key chooses the
         # next unit.
-        self.tab_to(r"^Jednostka")
-        self.hear(r"^Milimetry")
-        self.hear(r"^1\sz\s5")
-        self.press("Down", r"^Centymetry")
-        self.hear(r"^wybrany przycisk radiowy")
-        self.hear(r"^2\sz\s5")
+        self.press_and_hear("Tab", r"\bJednostka\b", r"\bMilimetry\b", r"niewybrany przycisk radiowy", r"1\sz\s5")
+        self.press_and_hear("Down", r"Jednostka", r"Centymetry", r"wybrany przycisk radiowy", r"2\sz\s5")
         self.calculate("Oblicz Obwód", r"Obwód: 15,00 centymetra\.?$")
 
     def test_5_areas_in_square_units(self):
@@ -162,7 +181,7 @@ class ListeningTest(unittest.TestCase):
         self.enter("Bok drugi", "4")
         self.calculate("Oblicz", r"Pole: 12,00 jednostki kwadratowej\.?$")
         self.tab_to(r"^Milimetry")
-        self.press("Down", r"^Centymetry")
+        self.press_and_hear("Down", r"Centymetry", r"wybrany przycisk radiowy")
         self.tab_to(r"^Bok pierwszy: napis")
         self.calculate("Oblicz", r"Pole: 12,00 centymetra kwadratowego\.?$")
 
@@ -173,7 +192,7 @@ class ListeningTest(unittest.TestCase):
         self.enter("Wysokość", "4")
         self.tab_to(r"^Milimetry")
         for unit in ("Centymetry", "Decymetry", "Metry"):
-            self.press("Down", r"^%s" % unit)
+            self.press_and_hear("Down", r"\b%s" % unit, r"wybrany przycisk radiowy")
         self.calculate("Oblicz objętość", r"Objętość: 24,00 metra sześciennego\.?$")
 
     def test_7_review_reads_the_page_in_front(self):
