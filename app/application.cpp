@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <cxxabi.h>
@@ -24,6 +23,7 @@
 #include "program_icon.h"
 #include "regional_settings.h"
 #include "tform1.h"
+#include "window_style.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void prepareApplication()
     // mean the default). A desktop's icon theme is still searched.
     if (QIcon::themeName() == QIcon::fallbackThemeName())
         QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new WindowStyle);
     installScreenReaderRoles();
     look::loadFonts();
     loadQtTranslation(regionalSettings::userLocaleName("LC_MESSAGES"));
