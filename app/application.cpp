@@ -66,6 +66,21 @@ void showStartFailureBox(const std::exception& failure)
     box.exec();
 }
 
+QtMessageHandler handlerBeforeStart = nullptr;
+
+// Qt 6.8 switches the C library's character type to UTF-8 when the user's
+// locale has another encoding (Qt 6.4 leaves it) and says so in four lines,
+// and its own setlocale() would undo any locale set before it. The program
+// reads its regional settings itself, so there is nothing in that note for a
+// user to act on; Qt's warning that it could not switch still passes.
+void quietLocaleSwitch(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Detected locale "))
+        && message.contains(QLatin1String("Qt depends on a UTF-8 locale, and has switched to ")))
+        return;
+    handlerBeforeStart(type, context, message);
+}
+
 }  // namespace
 
 void prepareApplication()
@@ -147,7 +162,9 @@ int runProgram(int argc, char* argv[])
     }
     // The program reads no arguments: Qt is given the program's name alone.
     int qtArgc = argc > 0 ? 1 : 0;
+    handlerBeforeStart = qInstallMessageHandler(quietLocaleSwitch);
     QApplication app(qtArgc, argv);
+    qInstallMessageHandler(handlerBeforeStart);
     prepareApplication();
     setProgramIcon();
 
