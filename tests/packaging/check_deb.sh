@@ -134,7 +134,9 @@ if [ "$arch" != "$(dpkg --print-architecture)" ]; then
   simulated=$scratch/zetrix_${version}_${arch}.deb
   dpkg-deb --root-owner-group -b "$scratch/tree" "$simulated" >/dev/null
 fi
-if apt-get install --simulate --no-download --no-install-recommends -q "$simulated" >"$scratch/apt.log" 2>&1; then
+# Where zetrix of this version is installed already, apt would do nothing
+# and check nothing but for a reinstall.
+if apt-get install --simulate --reinstall --no-download --no-install-recommends -q "$simulated" >"$scratch/apt.log" 2>&1; then
   grep -Eq "^Inst zetrix(:$arch)? " "$scratch/apt.log" || fail "apt would not install zetrix: $(cat "$scratch/apt.log")"
 else
   fail "apt-get install --simulate: $(cat "$scratch/apt.log")"
