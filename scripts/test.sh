@@ -24,11 +24,15 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=${ZETRIX_BUILD_DIR:-build}
 jobs=${ZETRIX_JOBS:-$(nproc)}
+# Qt 6.8's rcc and uic say in four lines that they switch a locale whose
+# encoding is not UTF-8 to C.UTF-8: the builds run in that one already.
+utf8=()
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || utf8=(env LC_ALL=C.UTF-8)
 
 # The tests and the window on, whatever the folder held before (the install
 # step configures one without tests); CTest fails when it finds none.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_TESTS=ON -DZETRIX_UI=ON "$@"
-cmake --build "$build" -j"$jobs"
+"${utf8[@]}" cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
 
 [ "${ZETRIX_QUICK:-0}" = 1 ] && exit 0
@@ -39,7 +43,7 @@ scripts/fuzz.sh "${ZETRIX_FUZZ_SECONDS:-20}"
 echo "== sanitized suite"
 cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZETRIX_SANITIZE=ON -DZETRIX_BENCH=OFF \
   -DZETRIX_TESTS=ON -DZETRIX_UI=ON "$@"
-cmake --build "$build-asan" -j"$jobs"
+"${utf8[@]}" cmake --build "$build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$build-asan" --output-on-failure --no-tests=error -j"$jobs" --timeout 900 -E '^packaging_'
@@ -59,7 +63,7 @@ cross_stage() {
     mkdir -p "$folder"
     if ! { cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
              -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$toolchain.cmake" -DZETRIX_TESTS=ON "$@" &&
-           cmake --build "$folder" -j"$jobs"; } >"$folder/cross.log" 2>&1; then
+           "${utf8[@]}" cmake --build "$folder" -j"$jobs"; } >"$folder/cross.log" 2>&1; then
       cat "$folder/cross.log"
       echo "-- $folder: the build failed"
       return 1
