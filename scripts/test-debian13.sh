@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Proves Debian 13 from a Debian 12 machine: makes a fresh Debian 13 root
 # with mmdebstrap from the mirror this machine's apt uses, clones the
-# project's checked-in HEAD into it and runs the test command there without
-# the other architectures (ZETRIX_CROSS=0), then installs in the root the
-# package built on this machine (a Debian 12 package installs on 13 too) and
-# the one built there, each started without a display and under Xvfb.
+# project's checked-in HEAD into it and runs the plain suite there
+# (ZETRIX_QUICK=1; with ZETRIX_DEBIAN13_FULL=1 the whole test command but
+# the other architectures, ZETRIX_CROSS=0: fuzzing and sanitizers too),
+# then installs in the root the package built on this machine (a Debian 12
+# package installs on 13 too) and the one built there, each started without
+# a display and under Xvfb.
 # Needs root (through sudo otherwise). The root and everything mounted in it
 # go again on every exit; the log stays in the folder.
 #
 #   scripts/test-debian13.sh FOLDER [DEB]
 #
 # FOLDER holds the root while it runs and the log, debian13.log; DEB is the
-# package built on this machine. ZETRIX_JOBS and ZETRIX_FUZZ_SECONDS pass on;
-# ZETRIX_DEBIAN13_QUICK=1 runs the plain suite there (ZETRIX_QUICK=1).
+# package built on this machine. ZETRIX_JOBS and ZETRIX_FUZZ_SECONDS pass on.
+# The plain suite by default keeps the stage short on a CI machine of two
+# cores; the sanitizers and the fuzzers look at the program's own code,
+# which is the same on either release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,7 +25,7 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
   exit 2
 fi
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=ZETRIX_JOBS,ZETRIX_FUZZ_SECONDS,ZETRIX_DEBIAN13_QUICK "$0" "$@"
+  exec sudo --preserve-env=ZETRIX_JOBS,ZETRIX_FUZZ_SECONDS,ZETRIX_DEBIAN13_FULL "$0" "$@"
 fi
 folder=$(realpath -m "$1")
 host_deb=${2:+$(realpath "$2")}
@@ -94,14 +98,14 @@ in_root() {  # command... (bash, in the clone, with a clean environment)
     bash -c "cd /root/zetrix && $1"
 }
 suite=(ZETRIX_CROSS=0)
-[ "${ZETRIX_DEBIAN13_QUICK:-0}" = 1 ] && suite+=(ZETRIX_QUICK=1)
+[ "${ZETRIX_DEBIAN13_FULL:-0}" = 1 ] || suite+=(ZETRIX_QUICK=1)
 start=$SECONDS
 if ! in_root "${suite[*]} scripts/test.sh" >>"$log" 2>&1; then
   tail -n 200 "$log"
-  echo "-- Debian 13: the test command FAILED after $((SECONDS - start)) s"
+  echo "-- Debian 13: ${suite[*]} scripts/test.sh FAILED after $((SECONDS - start)) s"
   exit 1
 fi
-echo "-- Debian 13: the test command passed in $((SECONDS - start)) s"
+echo "-- Debian 13: ${suite[*]} scripts/test.sh passed in $((SECONDS - start)) s"
 
 # Installed as a user installs it, the program starts: without a display it
 # says so and ends with 1; on an Xvfb display (the first free one: the

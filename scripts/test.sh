@@ -4,9 +4,9 @@
 # UndefinedBehaviorSanitizer (LeakSanitizer included), then the builds for
 # other architectures, run under qemu-user: the numeric suite for s390x and
 # i386, the whole program's suite for arm64; then, on a release before
-# Debian 13, this command again in a fresh Debian 13 root, without the other
-# architectures, and the packages of both releases installed there
-# (scripts/test-debian13.sh). Installs what is missing first.
+# Debian 13, the plain suite in a fresh Debian 13 root and the packages of
+# both releases installed there (scripts/test-debian13.sh). Installs what is
+# missing first.
 #
 # ZETRIX_BUILD_DIR     the build folder (default: build; the sanitized build
 #                      goes to the same name with -asan, the others' to -s390x,
@@ -18,6 +18,8 @@
 # ZETRIX_QUICK=1       the plain suite only
 # ZETRIX_CROSS=0       no builds for other architectures
 # ZETRIX_DEBIAN13=0    no Debian 13 root
+# ZETRIX_DEBIAN13_FULL=1  in the Debian 13 root, this whole command but the
+#                      other architectures (fuzzing and sanitizers too)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
