@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "window_style.h"
+
 namespace look {
 namespace {
 
@@ -269,7 +271,7 @@ private:
 
 void installLook()
 {
-    QApplication::setStyle(new LookStyle(QStyleFactory::create(QStringLiteral("Windows"))));
+    QApplication::setStyle(new LookStyle(new WindowStyle));
     if (!classLooks) {
         classLooks = new ClassLooks;
         classLooks->setParent(qApp);

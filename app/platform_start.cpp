@@ -23,6 +23,17 @@ QList<KeptMessage> kept;
 
 QString oneLine(const QString& text) { return text.simplified(); }
 
+// Qt 6.8 switches the C library's character type to UTF-8 when the user's
+// locale has another encoding (Qt 6.4 leaves it) and says so in four lines,
+// and its own setlocale() would undo any locale set before it. The program
+// reads its regional settings itself, so there is nothing in that note for a
+// user to act on; Qt's warning that it could not switch still passes.
+bool isLocaleSwitchNote(QtMsgType type, const QString& text)
+{
+    return type == QtWarningMsg && text.startsWith(QLatin1String("Detected locale "))
+           && text.contains(QLatin1String("Qt depends on a UTF-8 locale, and has switched to "));
+}
+
 void keepOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     std::lock_guard lock(watchLock);
@@ -37,7 +48,8 @@ void keepOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         // The QApplication is half built: nothing is left to clean up.
         std::_Exit(1);
     }
-    kept.append({type, context.category, context.file, context.function, context.line, text});
+    if (!isLocaleSwitchNote(type, text))
+        kept.append({type, context.category, context.file, context.function, context.line, text});
 }
 
 }  // namespace

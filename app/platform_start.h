@@ -3,7 +3,8 @@
 // this watch keeps Qt's messages: a fatal one becomes one line on standard
 // error, "zetrix: cannot open a display: " and Qt's own reason, and the
 // program ends with exit code 1; once Qt has started, the messages kept go on
-// to the handler that was there before.
+// to the handler that was there before, but for Qt 6.8's note that it
+// switched the C library's character type to UTF-8.
 #pragma once
 
 #include <QString>

@@ -48,11 +48,21 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION "math")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts (menus, the tab row's arrows) in the user's language come
-# from Debian's translations; Wayland sessions run natively with its plugin,
-# and through XWayland without it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, qt6-qpa-plugins, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The rest, as runtime-depends.txt names it (the install script and the
+# package's check read it too).
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/runtime-depends.txt)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/runtime-depends.txt zetrix_runtime_lines REGEX "^(depends|recommends) ")
+foreach(kind depends recommends)
+  set(zetrix_${kind})
+  foreach(line IN LISTS zetrix_runtime_lines)
+    if(line MATCHES "^${kind} +([^ #]+)")
+      list(APPEND zetrix_${kind} ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(JOIN zetrix_${kind} ", " zetrix_${kind})
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${zetrix_depends}")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${zetrix_recommends}")
 # The long text under the summary line; CPack indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Zetrix (Polish user interface) adds, subtracts, multiplies and divides

@@ -18,7 +18,8 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
 fi
 
 scripts/install-deps.sh
-# clang++ by its plain name, or the newest versioned one installed.
+# clang++ by its plain name (Debian's default LLVM, which install-deps.sh
+# installs: 14 on Debian 12, 19 on 13), or the newest versioned one installed.
 cxx=${ZETRIX_FUZZ_CXX:-$(command -v clang++ || compgen -c clang++- | grep -E '^clang\+\+-[0-9]+$' | sort -t- -k2 -n | tail -1 || true)}
 if [ -z "$cxx" ]; then
   echo "fuzz.sh: clang++ not found (ZETRIX_FUZZ_CXX names one)" >&2

@@ -10,22 +10,29 @@
 #                                           ARCH (arm64, s390x, i386) needs beside
 #                                           that: the cross compiler, qemu-user and
 #                                           the target's libraries through multiarch
+#
+# The names are those of Debian 12 and Debian 13 alike, or chosen by the
+# running release where they differ.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
+# What the installed program needs at run time, as its package names it.
+mapfile -t runtime < <(awk '$1 == "depends" { print $2 }' cmake/runtime-depends.txt)
 # Building and running the program (MPFR for the software working type: every
 # build compiles it, and off x86 the program uses it).
 program=(
   build-essential cmake ninja-build pkg-config libmpfr-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-wine fonts-liberation2 qt6-translations-l10n qt6-qpa-plugins
+  "${runtime[@]}"
 )
-# The tests, the fuzzers, the screenshots and the package checks.
+# The tests, the fuzzers (Debian's default LLVM: 14 on Debian 12, 19 on 13),
+# the screenshots and the package checks.
 packages=(
   "${program[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
   orca speech-dispatcher dbus at-spi2-core locales procps
-  clang-14 libclang-rt-14-dev
+  clang libclang-rt-dev
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )
 
@@ -48,7 +55,9 @@ elif [ "${1:-}" = --cross ]; then
   # The numeric core and its tests; for arm64 also the window, its tests on
   # the offscreen platform and the package's dependencies. moc, uic and rcc
   # are the host's (qt6-base-dev-tools above).
-  target=(libc6-dev libstdc++-12-dev libmpfr-dev libgmp-dev libgtest-dev)
+  # The C++ library of the release's compiler (12 on Debian 12, 14 on 13).
+  gcc_major=$(apt-cache depends g++ | sed -n 's/^ *Depends: g++-\([0-9][0-9]*\)$/\1/p' | head -n 1)
+  target=(libc6-dev "libstdc++-$gcc_major-dev" libmpfr-dev libgmp-dev libgtest-dev)
   [ "$arch" = arm64 ] && target+=(qt6-base-dev libgl-dev qt6-qpa-plugins)
   packages+=("g++-$triplet" qemu-user-static)
 fi

@@ -14,5 +14,9 @@ tests=()
 . scripts/buildflags.sh
 export_debian_buildflags
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}" "${debian_cmake_flags[@]}"
-cmake --build "$build" -j"$(nproc)" --target zetrix
+# Qt 6.8's rcc and uic say in four lines that they switch a locale whose
+# encoding is not UTF-8 to C.UTF-8: the build runs in that one already.
+utf8=()
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || utf8=(env LC_ALL=C.UTF-8)
+"${utf8[@]}" cmake --build "$build" -j"$(nproc)" --target zetrix
 exec "$build/zetrix"

@@ -42,6 +42,18 @@ class tst_BoxOwner : public UiTest {
         return owned;
     }
 
+    // Leaves no window of the program's widgets active, as a compositor that
+    // has not activated the main window yet does: a window that is no widget
+    // takes the activation. (QApplication::setActiveWindow(nullptr) did it
+    // directly; Qt 6.8 deprecates it.)
+    static void activateNoWidgetWindow(QWindow& plain)
+    {
+        plain.setGeometry(0, 0, 10, 10);
+        plain.show();
+        plain.requestActivate();
+        QTRY_VERIFY(!QApplication::activeWindow());
+    }
+
 private slots:
     void boxOpensOverTheMainWindow_data()
     {
@@ -60,8 +72,9 @@ private slots:
         auto form = makeShownForm();
         QVERIFY(form);
         Form1 = form.get();
+        QWindow plain;
         if (!active)
-            QApplication::setActiveWindow(nullptr);
+            activateNoWidgetWindow(plain);
         QCOMPARE(QApplication::activeWindow() == form.get(), active);
         const Owned owned = openBox(error);
         Form1 = nullptr;
@@ -73,7 +86,8 @@ private slots:
     // Without a main window on the screen a box has no parent to open over.
     void noMainWindowNoOwner()
     {
-        QApplication::setActiveWindow(nullptr);
+        QWindow plain;
+        activateNoWidgetWindow(plain);
         const Owned owned = openBox(true);
         QVERIFY2(owned.fault.isEmpty(), owned.fault);
         QCOMPARE(owned.parent, nullptr);

@@ -194,6 +194,22 @@ private slots:
         QCOMPARE(f->runs, 2);
     }
 
+    // Every error box shows the one stop icon the style made, the same
+    // picture: a new copy for every box would stay in Qt's pixmap cache.
+    void errorBoxesShareTheirIcon()
+    {
+        QList<qint64> pictures;
+        for (int i = 0; i < 3; ++i)
+            runAndCloseBoxes([] { ShowErrorBox(zetrix::EZeroDivide()); }, [&](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                QVERIFY(message && !message->iconPixmap().isNull());
+                pictures << message->iconPixmap().cacheKey();
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+        QCOMPARE(pictures.size(), 3);
+        QCOMPARE(pictures.count(pictures.front()), 3);
+    }
+
     // The focus goes back to the control that had it, not to the clicked
     // button, when the failure comes from the keyboard.
     void errorBoxGivesTheFocusBack()

@@ -55,10 +55,13 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        // The look's proxy over Qt's Windows style.
-        const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
-        QVERIFY(proxy);
-        QCOMPARE(proxy->baseStyle()->name(), QStringLiteral("windows"));
+        // Proxies (the look's, the one keeping the boxes' icons) over Qt's
+        // Windows style.
+        const QStyle* style = QApplication::style();
+        while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+            style = proxy->baseStyle();
+        QVERIFY(style != QApplication::style());
+        QCOMPARE(style->name(), QStringLiteral("windows"));
     }
 
     void pagesAndFocusAtStart()

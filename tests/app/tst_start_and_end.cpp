@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -103,12 +104,14 @@ int runChild(const QByteArray& mode, int argc, char* argv[])
 struct ChildRun {
     int exitCode = -1;
     QMap<QString, QString> seen;
+    QByteArray standardError;
 };
 
-ChildRun runSelf(const QStringList& arguments)
+ChildRun runSelf(const QStringList& arguments, const QProcessEnvironment& environment =
+                                                   QProcessEnvironment::systemEnvironment())
 {
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     ChildRun run;
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit) {
@@ -117,6 +120,8 @@ ChildRun runSelf(const QStringList& arguments)
         return run;
     }
     run.exitCode = child.exitCode();
+    run.standardError = child.readAllStandardError();
+    std::fputs(run.standardError.constData(), stderr);
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         const qsizetype eq = line.indexOf('=');
         if (eq > 0)
@@ -184,6 +189,34 @@ private slots:
         if (mode == QLatin1String("close"))
             QCOMPARE(run.seen.value("visibleAfterClose"), QStringLiteral("yes"));
         QCOMPARE(run.seen.value("returned"), QStringLiteral("0"));
+    }
+
+    void quietStart_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("LC_ALL=C") << "LC_ALL" << "C";
+        QTest::newRow("LANG=C") << "LANG" << "C";
+        QTest::newRow("LANG=C.UTF-8") << "LANG" << "C.UTF-8";
+    }
+
+    // A start and an end say nothing on standard error, whatever the
+    // encoding of the user's locale ("C", which every system has, is ASCII).
+    void quietStart()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, locale);
+        QTemporaryDir runtime;  // a desktop session's own, as Qt expects one
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LANG", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(variable, locale);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        const ChildRun run = runSelf({"--child", "close"}, environment);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.seen.value("shown"), QStringLiteral("yes"));
+        QCOMPARE(QString::fromLocal8Bit(run.standardError), QString());
     }
 };
 

@@ -34,14 +34,17 @@ if grep -Fxq " $(head -n 1 <<<"$description")" <<<"$long_text"; then
 fi
 [ -n "$(field Installed-Size)" ] || fail "no Installed-Size"
 
-# Depends: the fonts and the platform plugins by name, and the libraries
-# the program links, found by dpkg-shlibdeps with their versions.
+# Depends: what runtime-depends.txt names (the fonts, the platform plugins,
+# the translations) by name, and the libraries the program links, found by
+# dpkg-shlibdeps with their versions. Qt's core library is libqt6core6 on
+# Debian 12 and libqt6core6t64 (64-bit time) on Debian 13.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
-for needed in fonts-wine fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n; do
+named() { awk -v kind="$1" '$1 == kind { print $2 }' "$source/cmake/runtime-depends.txt"; }
+for needed in $(named depends); do
   grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
-[ "$(field Recommends)" = "qt6-wayland" ] || fail "Recommends is not qt6-wayland: $(field Recommends)"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+expect_eq Recommends "$(named recommends | paste -sd, | sed 's/,/, /g')" "$(field Recommends)"
+for library in libc6 libstdc++6 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6; do
   grep -Eq "^${library//+/\\+}(:[a-z0-9]+)? \(>= [^)]+\)$" <<<"$depends" || fail "Depends lacks a versioned $library: $(field Depends)"
 done
 
@@ -131,7 +134,9 @@ if [ "$arch" != "$(dpkg --print-architecture)" ]; then
   simulated=$scratch/zetrix_${version}_${arch}.deb
   dpkg-deb --root-owner-group -b "$scratch/tree" "$simulated" >/dev/null
 fi
-if apt-get install --simulate --no-download --no-install-recommends -q "$simulated" >"$scratch/apt.log" 2>&1; then
+# Where zetrix of this version is installed already, apt would do nothing
+# and check nothing but for a reinstall.
+if apt-get install --simulate --reinstall --no-download --no-install-recommends -q "$simulated" >"$scratch/apt.log" 2>&1; then
   grep -Eq "^Inst zetrix(:$arch)? " "$scratch/apt.log" || fail "apt would not install zetrix: $(cat "$scratch/apt.log")"
 else
   fail "apt-get install --simulate: $(cat "$scratch/apt.log")"
