@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -355,6 +354,54 @@ Control* named(QWidget* window, const char* name)
     return window->findChild<Control*>(QLatin1String(name));
 }
 
+// A letter, a digit or an underscore: what a regular expression's \w takes
+// for a word's character under Unicode's rules.
+bool isWordCharacter(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c); }
+
+// The character that ends just before at, or that starts at; 0 past either end.
+char32_t characterBefore(QStringView text, qsizetype at)
+{
+    if (at <= 0)
+        return 0;
+    if (text[at - 1].isLowSurrogate() && at >= 2 && text[at - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
+    return text[at - 1].unicode();
+}
+
+char32_t characterAt(QStringView text, qsizetype at)
+{
+    if (at >= text.size())
+        return 0;
+    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[at], text[at + 1]);
+    return text[at].unicode();
+}
+
+// The text with every cut that stands as a whole word (no word's character
+// on either side) replaced by full, left to right, as \bcut\b would find
+// them; cut begins and ends with a letter. Most captions hold no cut at all,
+// which the first search tells.
+QString withWholeWordsReplaced(const QString& text, QStringView cut, QStringView full)
+{
+    qsizetype at = text.indexOf(cut);
+    if (at < 0)
+        return text;
+    QString result;
+    qsizetype copied = 0;
+    for (; at >= 0; at = text.indexOf(cut, at)) {
+        if (isWordCharacter(characterBefore(text, at)) || isWordCharacter(characterAt(text, at + cut.size()))) {
+            ++at;
+            continue;
+        }
+        result += QStringView(text).mid(copied, at - copied);
+        result += full;
+        at += cut.size();
+        copied = at;
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
 }  // namespace
 
 void addScreenReaderCaptions(const PageCaptions& page)
@@ -378,17 +425,9 @@ void installScreenReaderRoles()
 
 QString spelledInFull(const QString& text)
 {
-    static const auto spellings = [] {
-        QList<std::pair<QRegularExpression, QString>> list;
-        for (const auto& [cut, full] : fullSpellings)
-            list.append({QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromUtf16(cut)),
-                                            QRegularExpression::UseUnicodePropertiesOption),
-                         QString::fromUtf16(full)});
-        return list;
-    }();
     QString spoken = text;
-    for (const auto& [cut, full] : spellings)
-        spoken.replace(cut, full);
+    for (const auto& [cut, full] : fullSpellings)
+        spoken = withWholeWordsReplaced(spoken, QStringView(cut), QStringView(full));
     return spoken;
 }
 

@@ -7,12 +7,12 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
+#include "accessibility.h"
 #include "calendar_accessible.h"
 #include "full_spellings.h"
 #include "month_calendar.h"
@@ -262,6 +262,36 @@ private slots:
             QVERIFY(page);
             QCOMPARE(page->text(QAccessible::Name).trimmed(), helpPages.value(i));
         }
+    }
+
+    void spelling_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("colon kept") << "Szerokosc:" << "Szerokość:";
+        QTest::newRow("inside a sentence") << "wpisz szerokosc i wysokosc (dlugosc)," << "wpisz szerokość i wysokość (długość),";
+        QTest::newRow("slash") << "Prostopadłoscian/Szescian" << "Prostopadłościan/Sześcian";
+        QTest::newRow("a word that only starts alike") << "Oblicz Obwód" << "Oblicz Obwód";
+        QTest::newRow("capitals alone") << "OBJĘTOŚĆ:" << "OBJĘTOŚĆ:";
+        QTest::newRow("a number") << "1 234,50" << "1 234,50";
+        // A cut word counts where no letter, digit or underscore touches it.
+        QTest::newRow("alone") << "Ob" << "Obwód";
+        QTest::newRow("first and last") << "jdn i jdn" << "jednostka i jednostka";
+        QTest::newRow("in brackets") << "(jdn)" << "(jednostka)";
+        QTest::newRow("capitals are another word") << "OB Ob" << "Objętość Obwód";
+        QTest::newRow("twice without a gap") << "ObOb" << "ObOb";
+        QTest::newRow("underscore touches") << "Ob_ _jdn" << "Ob_ _jdn";
+        QTest::newRow("digit touches") << "Ob2 3jdn" << "Ob2 3jdn";
+        QTest::newRow("Polish letter touches") << "ĄOb jdną" << "ĄOb jdną";
+        QTest::newRow("letter beyond the BMP touches") << "\U0001D400Ob Ob\U0001D400" << "\U0001D400Ob Ob\U0001D400";
+        QTest::newRow("symbol beyond the BMP does not") << "\U0001F600Ob" << "\U0001F600Obwód";
+    }
+
+    void spelling()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        QCOMPARE(spelledInFull(caption), spoken);
     }
 
     // Each day of the grid is its full date in the calendar's language, the
