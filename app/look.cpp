@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "srgb_channels.h"
 #include "window_style.h"
 
 namespace look {
@@ -70,8 +71,16 @@ QList<QByteArray>& systemTextColourClasses()
 
 double luminance(const QColor& colour)
 {
-    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    const QRgba64 stored = colour.rgba64();
+    auto channel = [&colour](quint16 value, double c) {
+        // A colour of 8 bits a channel, as every one the window has, stores
+        // k * 257.
+        if (colour.spec() == QColor::Rgb && value % 257 == 0)
+            return linearSrgbChannels[value / 257];
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(stored.red(), colour.redF()) + 0.7152 * channel(stored.green(), colour.greenF())
+        + 0.0722 * channel(stored.blue(), colour.blueF());
 }
 
 }  // namespace

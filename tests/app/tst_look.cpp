@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
+
 #include <QFileInfo>
 
 #include <limits>
@@ -17,6 +19,7 @@
 #include "application.h"
 #include "look.h"
 #include "page_support.h"
+#include "srgb_channels.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
@@ -25,6 +28,24 @@ class tst_Look : public UiTest {
 
 private slots:
     void initTestCase() { prepareApplication(); }
+
+    // The written-out channels are, bit for bit, what the formula gives.
+    void linearChannelsAsTheFormulaGivesThem()
+    {
+        for (int k = 0; k < 256; ++k) {
+            const double c = QColor(k, k, k).redF();
+            const double formula = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            QVERIFY2(look::linearSrgbChannels[k] == formula,
+                     qPrintable(QStringLiteral("%1: %2, not %3").arg(k).arg(look::linearSrgbChannels[k], 0, 'g', 17)
+                                    .arg(formula, 0, 'g', 17)));
+        }
+        // A colour finer than 8 bits a channel is computed.
+        const QColor fine = QColor::fromRgba64(1000, 30000, 65000);
+        auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        const double luminance = 0.2126 * channel(fine.redF()) + 0.7152 * channel(fine.greenF())
+            + 0.0722 * channel(fine.blueF());
+        QCOMPARE(look::contrastRatio(fine, Qt::black), (luminance + 0.05) / 0.05);
+    }
 
     // The window font: the layout's 8-pt MS Sans Serif, 13 pixels high.
     void windowFont()
