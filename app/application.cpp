@@ -11,6 +11,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -127,7 +128,12 @@ QString applicationTitleFrom(const QString& programFile, const QLocale& locale)
 {
     const QString path = programFile.left(255);
     const QString name = path.mid(path.lastIndexOf(u'/') + 1).section(u'.', 0, 0);
-    return name.left(1) + locale.toLower(name.mid(1));
+    // Every locale lowers the ASCII letters other than I as A to Z: those
+    // need not wake the locale's case rules (ICU), which Turkish's dotless i
+    // and the letters beyond ASCII do.
+    const QString rest = name.mid(1);
+    const bool plain = std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.unicode() < 0x80 && c != u'I'; });
+    return name.left(1) + (plain ? rest.toLower() : locale.toLower(rest));
 }
 
 QString startFailureText(const QString& className, const QString& module, quint32 offset, const QString& message)

@@ -101,6 +101,9 @@ private slots:
         QTest::newRow("Polish capitals") << "/x/ŻÓŁW.EXE" << "pl_PL" << "Żółw";
         QTest::newRow("Turkish dotless i") << "/x/KILIM" << "tr_TR" << "Kılım";
         QTest::newRow("same name in Polish") << "/x/KILIM" << "pl_PL" << "Kilim";
+        QTest::newRow("Azerbaijani dotless i") << "/x/KILIM" << "az_AZ" << "Kılım";
+        QTest::newRow("Turkish without an I") << "/x/CALC.EXE" << "tr_TR" << "Calc";
+        QTest::newRow("Turkish dotted capital") << "/x/KİLİM" << "tr_TR" << "Kilim";
         QTest::newRow("starts with a full stop") << "/x/.hidden" << "pl_PL" << "";
         QTest::newRow("no name") << "" << "pl_PL" << "";
         // Only the first 255 characters of the path count.
