@@ -18,6 +18,7 @@
 #include <typeinfo>
 
 #include "accessibility.h"
+#include "font_start.h"
 #include "look.h"
 #include "numeric.h"
 #include "platform_start.h"
@@ -145,6 +146,9 @@ QString startFailureText(const QString& className, const QString& module, quint3
 
 int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildMainWindow)
 {
+    // fontconfig starts while the QApplication is made; where no platform
+    // starts, the watch ends the process without waiting for it.
+    FontStart fonts;
     // The program reads no arguments: Qt is given the program's name alone.
     int qtArgc = argc > 0 ? 1 : 0;
     // Where no platform starts, the watch ends the program with one line
@@ -152,6 +156,7 @@ int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildM
     std::optional<PlatformStartWatch> watch(std::in_place);
     QApplication app(qtArgc, argv);
     watch.reset();
+    fonts.wait();
     prepareApplication();
     setProgramIcon();
 

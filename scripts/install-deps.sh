@@ -22,7 +22,7 @@ mapfile -t runtime < <(awk '$1 == "depends" { print $2 }' cmake/runtime-depends.
 # build compiles it, and off x86 the program uses it).
 program=(
   build-essential cmake ninja-build pkg-config libmpfr-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   "${runtime[@]}"
 )
 # The tests, the fuzzers (Debian's default LLVM: 14 on Debian 12, 19 on 13),
@@ -58,7 +58,7 @@ elif [ "${1:-}" = --cross ]; then
   # The C++ library of the release's compiler (12 on Debian 12, 14 on 13).
   gcc_major=$(apt-cache depends g++ | sed -n 's/^ *Depends: g++-\([0-9][0-9]*\)$/\1/p' | head -n 1)
   target=(libc6-dev "libstdc++-$gcc_major-dev" libmpfr-dev libgmp-dev libgtest-dev)
-  [ "$arch" = arm64 ] && target+=(qt6-base-dev libgl-dev qt6-qpa-plugins)
+  [ "$arch" = arm64 ] && target+=(qt6-base-dev libgl-dev libfontconfig-dev qt6-qpa-plugins)
   packages+=("g++-$triplet" qemu-user-static)
 fi
 packages+=("$@")
