@@ -1,31 +1,42 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from exec to the first top-level window's map and
 # to its first paint, and the resident memory one second after the map, for
-# Zetrix, for the least Qt 6 Widgets program with a window of Zetrix's size
-# (the floor; floor-text is the same with one label, the least that shows
-# text), and for galculator and speedcrunch. Everything runs under a
-# private Xvfb with no window manager, so every program maps its own window
-# and no window manager's latency is counted.
+# Zetrix; for the Qt floor, a generic Qt 6 Widgets window with Zetrix's
+# controls and a calendar (floor-widgets); for the least Qt 6 Widgets program
+# with a window of Zetrix's size (floor; floor-text is the same with one
+# label, the least that shows text); and for galculator and speedcrunch.
+# Everything runs under a private Xvfb with no window manager, so every
+# program maps its own window and no window manager's latency is counted.
 #
-#   bench/startup.sh [-n RUNS] [-o RAW.tsv] [--no-dbus] [--no-install] [ZETRIX]
+#   bench/startup.sh [-n RUNS] [-o RAW.tsv] [--no-dbus] [--no-install]
+#                    [--cpus LIST] [--only NAMES] [--before ZETRIX] [ZETRIX]
 #
-# ZETRIX defaults to build/zetrix, then to the installed zetrix. The runs of
-# the four programs are interleaved, after one warm-up run of each that is
-# not counted. Prints a Markdown table; -o keeps every run's figures.
+# ZETRIX defaults to build/zetrix, then to the installed zetrix. --before adds
+# a second Zetrix, "zetrix-before", to compare two builds in the same run.
+# --cpus pins Xvfb, the watcher and every program to those CPUs (taskset -c).
+# --only keeps the programs named (comma-separated; zetrix always runs). The
+# runs are interleaved, after one warm-up run of each that is not counted.
+# Prints a Markdown table; -o keeps every run's figures.
 set -euo pipefail
 
 runs=15
 raw_out=
+cpus=
+only=
+before=
 use_dbus=1
 install=1
 zetrix=
-usage() { sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-2}"; }
+usage() { sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-2}"; }
 while [ $# -gt 0 ]; do
   case "$1" in
     -n) runs=$2; shift 2 ;;
     -o) raw_out=$2; shift 2 ;;
     --no-dbus) use_dbus=0; shift ;;
     --no-install) install=0; shift ;;
+    --cpus) cpus=$2; shift 2 ;;
+    --only) only=$2; shift 2 ;;
+    --before) before=$2; shift 2 ;;
     -h|--help) usage 0 ;;
     -*) usage ;;
     *) zetrix=$1; shift ;;
@@ -43,10 +54,23 @@ if [ -z "$zetrix" ]; then
 fi
 [ -x "$zetrix" ] || { echo "startup.sh: $zetrix is not an executable" >&2; exit 2; }
 zetrix=$(cd "$(dirname "$zetrix")" && pwd)/$(basename "$zetrix")
+if [ -n "$before" ]; then
+  [ -x "$before" ] || { echo "startup.sh: $before is not an executable" >&2; exit 2; }
+  before=$(cd "$(dirname "$before")" && pwd)/$(basename "$before")
+fi
+pin=()
+if [ -n "$cpus" ]; then
+  taskset -c "$cpus" true 2>/dev/null || { echo "startup.sh: --cpus $cpus names no CPU taskset can use" >&2; exit 2; }
+  pin=(taskset -c "$cpus")
+fi
 
 # --- what the benchmark needs, from Debian's packages ---
 if [ "$install" = 1 ]; then
-  need=(xvfb galculator speedcrunch gcc g++ pkg-config libxcb1-dev libxcb-damage0-dev qt6-base-dev dbus)
+  need=(xvfb gcc g++ pkg-config libxcb1-dev libxcb-damage0-dev qt6-base-dev dbus)
+  for p in galculator speedcrunch; do
+    [ -z "$only" ] || [[ ",$only," == *",$p,"* ]] && need+=("$p")
+  done
+  [ -n "$cpus" ] && need+=(util-linux)
   missing=()
   for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -115,6 +139,7 @@ cc -O2 -Wall -o "$work/mapwatch" "$here/startup/mapwatch.c" $(pkg-config --cflag
 qt=$(pkg-config --cflags --libs Qt6Widgets)
 g++ -O2 -fPIC -std=c++17 -o "$work/floor" "$here/startup/floor.cpp" $qt
 g++ -O2 -fPIC -std=c++17 -DFLOOR_TEXT -o "$work/floor-text" "$here/startup/floor.cpp" $qt
+g++ -O2 -fPIC -std=c++17 -DFLOOR_WIDGETS -o "$work/floor-widgets" "$here/startup/floor.cpp" $qt
 
 # --- a private X server and session ---
 display=
@@ -123,7 +148,7 @@ for n in 60 61 62 63 64 65 66 67 68 69; do
 done
 [ -n "$display" ] || { echo "startup.sh: displays :60 to :69 are all taken" >&2; exit 1; }
 : >"$work/xvfb.ready"
-Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -br -nolisten tcp -noreset -displayfd 3 \
+"${pin[@]}" Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -br -nolisten tcp -noreset -displayfd 3 \
   3>"$work/xvfb.ready" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/xvfb.ready" ] && break; sleep 0.05; done
@@ -145,16 +170,21 @@ if [ "$use_dbus" = 1 ]; then
   export DBUS_SESSION_BUS_ADDRESS
 fi
 
-names=(zetrix floor floor-text galculator speedcrunch)
-declare -A cmd=([zetrix]="$zetrix" [floor]="$work/floor" [floor-text]="$work/floor-text"
-                [galculator]="$(command -v galculator)" [speedcrunch]="$(command -v speedcrunch)")
+names=(zetrix)
+[ -n "$before" ] && names+=(zetrix-before)
+for name in floor-widgets floor floor-text galculator speedcrunch; do
+  [ -z "$only" ] || [[ ",$only," == *",$name,"* ]] && names+=("$name")
+done
+declare -A cmd=([zetrix]="$zetrix" [zetrix-before]="$before" [floor-widgets]="$work/floor-widgets"
+                [floor]="$work/floor" [floor-text]="$work/floor-text"
+                [galculator]="$(command -v galculator || true)" [speedcrunch]="$(command -v speedcrunch || true)")
 
 raw=$work/raw.tsv
 printf 'program\trun\tmap_ms\tpaint_ms\tlast_damage_ms\tdamages\trss_kb\trss_anon_kb\twidth\theight\n' >"$raw"
 failures=0
 one_run() { # name run-number(0 = warm-up)
   local line
-  if line=$("$work/mapwatch" -r 1000 -t 20000 -- "${cmd[$1]}" 2>>"$work/$1.log"); then
+  if line=$("${pin[@]}" "$work/mapwatch" -r 1000 -t 20000 -- "${cmd[$1]}" 2>>"$work/$1.log"); then
     [ "$2" -eq 0 ] && return 0
     printf '%s\t%s\t%s\n' "$1" "$2" "$(sed 's/[a-z_]*=//g; s/ /\t/g' <<<"$line")" >>"$raw"
   else
@@ -198,7 +228,22 @@ echo "Machine: $(nproc) CPUs, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cp
 versions=$(dpkg-query -W -f='${Package} ${Version}, ' libqt6widgets6 libqt5widgets5 galculator speedcrunch xvfb 2>/dev/null)
 echo "Packages: ${versions%, }."
 echo
-echo "zetrix / floor, medians: map $(ratio "$(median zetrix 3)" "$(median floor 3)"), first paint $(ratio "$(median zetrix 4)" "$(median floor 4)"), VmRSS $(ratio "$(median zetrix 7)" "$(median floor 7)")."
-echo "zetrix / floor-text, medians: map $(ratio "$(median zetrix 3)" "$(median floor-text 3)"), first paint $(ratio "$(median zetrix 4)" "$(median floor-text 4)"), VmRSS $(ratio "$(median zetrix 7)" "$(median floor-text 7)")."
-echo "zetrix / galculator map $(ratio "$(median zetrix 3)" "$(median galculator 3)"), zetrix / speedcrunch map $(ratio "$(median zetrix 3)" "$(median speedcrunch 3)")."
+# Each ratio of the medians, and the spread of the ratio within a round: the
+# runs of one round follow each other, so they share the machine's load.
+paired() { # program other column -> the spread of program / other, round by round
+  awk -F'\t' -v a="$1" -v p="$2" -v c="$3" 'NR > 1 && $c >= 0 && ($1 == a || $1 == p) { v[$1, $2] = $c; r[$2] = 1 }
+    END { for (i in r) if (((a, i) in v) && ((p, i) in v) && v[p, i] > 0) print v[a, i] / v[p, i] }' "$raw" |
+    sort -g | awk '{ v[NR] = $1 } END {
+      if (NR == 0) { print "-"; exit }
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "median %.2f, quartiles %.2f–%.2f, range %.2f–%.2f", m, v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[1], v[NR] }'
+}
+for own in zetrix zetrix-before; do
+  [[ " ${names[*]} " == *" $own "* ]] || continue
+  for name in "${names[@]}"; do
+    [[ "$name" == zetrix* ]] && continue
+    echo "$own / $name, medians: map $(ratio "$(median "$own" 3)" "$(median "$name" 3)"), first paint $(ratio "$(median "$own" 4)" "$(median "$name" 4)"), VmRSS $(ratio "$(median "$own" 7)" "$(median "$name" 7)"); first paint round by round: $(paired "$own" "$name" 4)."
+  done
+done
+[ -n "$before" ] && echo "zetrix / zetrix-before, first paint round by round: $(paired zetrix zetrix-before 4)."
 [ "$failures" -eq 0 ] || { echo "startup.sh: $failures runs failed" >&2; exit 1; }
