@@ -195,26 +195,37 @@ class ListeningTest(unittest.TestCase):
             self.press_and_hear("Down", r"\b%s" % unit, r"wybrany przycisk radiowy")
         self.calculate("Oblicz objętość", r"Objętość: 24,00 metra sześciennego\.?$")
 
+    def review(self, key, pattern=r"."):
+        """A review key, pressed again where Orca said nothing for it: Orca 48
+        now and then lets one pass while it still reads the review's lines."""
+        for _ in range(3):
+            self.session.mark()
+            self.session.keys(key)
+            try:
+                return self.session.wait_for_speech(pattern, 6)
+            except SessionError:
+                continue
+        return self.hear(pattern, 1)
+
     def test_7_review_reads_the_page_in_front(self):
         # Reviewing the window while other pages are hidden must not keep
         # them blank once they come to front.
         # Orca's key with the keypad's 7 goes to the review's first line, the
         # tab row.
         self.page("Inne")
-        self.press("Insert+KP_Home", r"Obliczenia Obwód Pole Objętość Inne")
-        self.press("KP_Prior", r"Pomoc")
+        self.review("Insert+KP_Home", r"Obliczenia Obwód Pole Objętość Inne")
+        self.review("KP_Prior", r"Pomoc")
         self.page("Objętość")
-        self.press("Insert+KP_Home", r"Obliczenia Obwód Pole Objętość Inne")
+        self.review("Insert+KP_Home", r"Obliczenia Obwód Pole Objętość Inne")
         said = []
         for _ in range(20):
-            said.append(self.press("KP_Prior", r"."))
+            said.append(self.review("KP_Prior"))
             if "OBJĘTOŚĆ" in said[-1]:
                 break
         # The raised 3 stands higher than its row, on a line of its own.
         review = " | ".join(said)
         self.assertRegex(review, r"Szerokość: \| niewybrany Milimetry")
         self.assertRegex(review, r"\| sześciennego \| OBJĘTOŚĆ: 24,00 metra$")
-
 
 def main():
     global PROGRAM
