@@ -87,23 +87,31 @@ class ListeningTest(unittest.TestCase):
         self.fail("not heard in order within 20 s: %r; heard: %r\n%s"
                   % (parts, self.session.utterances()[start:], self.session.diagnosis()))
 
+    def settled(self, quiet=0.8):
+        """What Orca said since the mark, once it has said something and then
+        nothing more for a while: under load the words for one key may come
+        late, and must not be taken for the next key's."""
+        start = self.session._read
+        self.hear(r".")
+        said = self.session.utterances()[start:]
+        calm = time.monotonic()
+        while time.monotonic() - calm < quiet:
+            time.sleep(0.05)
+            now = self.session.utterances()[start:]
+            if len(now) != len(said):
+                said, calm = now, time.monotonic()
+        self.session._read = start + len(said)
+        return said
+
     def tab_to(self, pattern, most=25):
         """Tabs on until Orca names the control wanted."""
         for _ in range(most):
             self.session.mark()
             self.session.keys("Tab")
-            said = self.hear(r".")
-            if self._matches(pattern, said):
-                return said
             # Orca may say more than one thing for one key: the page, the
             # group, then the control.
-            deadline = time.monotonic() + 0.5
-            while time.monotonic() < deadline:
-                rest = self.session.spoken_since_mark()
-                if any(self._matches(pattern, line) for line in rest):
-                    self.session.mark()
-                    return pattern
-                time.sleep(0.05)
+            if any(self._matches(pattern, line) for line in self.settled()):
+                return pattern
         self.fail("Tab never reached %r" % pattern)
 
     @staticmethod
@@ -115,18 +123,21 @@ class ListeningTest(unittest.TestCase):
         """Ctrl+Tab on to the page. From the tab row its tab is read, with its
         place; from inside a page the focus moves into the new page, which is
         read by its name."""
+        import re
         for _ in range(5):
             self.session.mark()
             self.session.keys("ctrl+Tab")
-            said = self.hear(r"zakładka strony|panel")
-            if said.startswith(name + " zakładka strony"):
-                if place:
-                    self.hear(r"^%d\sz\s5\.?$" % place)
-                return
-            # Orca 48 reads the page's name, then its first text, then the role.
-            if said.startswith(name + " ") and said.rstrip(".").endswith("panel"):
-                self.assertIsNone(place, "the focus was not on the tab row")
-                return
+            said = self.settled()
+            for i, line in enumerate(said):
+                if line.startswith(name + " zakładka strony"):
+                    if place:
+                        self.assertTrue(any(re.match(r"^%d\sz\s5\.?$" % place, rest) for rest in said[i + 1:]),
+                                        "no place %d of 5 after the tab: %r" % (place, said))
+                    return
+                # Orca 48 reads the page's name, then its first text, then the role.
+                if line.startswith(name + " ") and line.rstrip(".").endswith("panel"):
+                    self.assertIsNone(place, "the focus was not on the tab row")
+                    return
         self.fail("no page %s" % name)
 
     def enter(self, field, text):
