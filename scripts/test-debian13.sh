@@ -32,6 +32,8 @@ host_deb=${2:+$(realpath "$2")}
 root=$folder/root
 log=$folder/debian13.log
 source_dir=$PWD
+# Where the clone and the checks go inside the root: Debian's place for sources.
+work=/usr/src/zetrix
 revision=$(git rev-parse HEAD)
 
 # The mirror of this release's main suite, as apt's sources name it.
@@ -87,15 +89,15 @@ mount --rbind /dev "$root/dev"
 mount --make-rslave "$root/dev"
 mount -t tmpfs tmpfs "$root/tmp"
 mount -t tmpfs tmpfs "$root/run"
-git clone --quiet --no-checkout "$source_dir" "$root/root/zetrix"
-git -C "$root/root/zetrix" checkout --quiet --detach "$revision"
-[ -z "$host_deb" ] || cp "$host_deb" "$root/root/host.deb"
+git clone --quiet --no-checkout "$source_dir" "$root$work"
+git -C "$root$work" checkout --quiet --detach "$revision"
+[ -z "$host_deb" ] || cp "$host_deb" "$root$work/host.deb"
 echo "-- root made, $revision cloned in $((SECONDS - start)) s"
 
 in_root() {  # command... (bash, in the clone, with a clean environment)
   chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     TERM=dumb ZETRIX_JOBS="${ZETRIX_JOBS:-$(nproc)}" ZETRIX_FUZZ_SECONDS="${ZETRIX_FUZZ_SECONDS:-20}" \
-    bash -c "cd /root/zetrix && $1"
+    bash -c "cd $work && $1"
 }
 suite=(ZETRIX_CROSS=0)
 [ "${ZETRIX_DEBIAN13_FULL:-0}" = 1 ] || suite+=(ZETRIX_QUICK=1)
@@ -111,7 +113,7 @@ echo "-- Debian 13: ${suite[*]} scripts/test.sh passed in $((SECONDS - start)) s
 # says so and ends with 1; on an Xvfb display (the first free one: the
 # root shares this machine's sockets) it runs until stopped, in the root's
 # "C" locale, and says nothing on standard error.
-cat >"$root/root/installs-and-starts.sh" <<'CHECK'
+cat >"$root$work/installs-and-starts.sh" <<'CHECK'
 set -u
 apt-get install -y -q --reinstall --no-install-recommends "$1" || exit 1
 dpkg-query -W zetrix || exit 1
@@ -131,14 +133,14 @@ echo "on Xvfb: exit code $code (124: still running after 5 s), standard error: $
 [ "$code" -eq 124 ] && [ ! -s "$XDG_RUNTIME_DIR/said" ]
 CHECK
 installs_and_starts() {  # package, what it is
-  if ! in_root "bash /root/installs-and-starts.sh $1" >>"$log" 2>&1; then
+  if ! in_root "bash $work/installs-and-starts.sh $1" >>"$log" 2>&1; then
     tail -n 40 "$log"
     echo "-- Debian 13: $2 FAILED to install or start"
     exit 1
   fi
   echo "-- Debian 13: $2 installs and starts"
 }
-[ -z "$host_deb" ] || installs_and_starts /root/host.deb "the package built on Debian $VERSION_ID"
+[ -z "$host_deb" ] || installs_and_starts "$work/host.deb" "the package built on Debian $VERSION_ID"
 in_root "cpack --config build/CPackConfig.cmake -G DEB -B build/package" >>"$log" 2>&1 || {
   tail -n 40 "$log"
   exit 1

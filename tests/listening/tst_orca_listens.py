@@ -87,23 +87,31 @@ class ListeningTest(unittest.TestCase):
         self.fail("not heard in order within 20 s: %r; heard: %r\n%s"
                   % (parts, self.session.utterances()[start:], self.session.diagnosis()))
 
+    def settled(self, quiet=0.8):
+        """What Orca said since the mark, once it has said something and then
+        nothing more for a while: under load the words for one key may come
+        late, and must not be taken for the next key's."""
+        start = self.session._read
+        self.hear(r".")
+        said = self.session.utterances()[start:]
+        calm = time.monotonic()
+        while time.monotonic() - calm < quiet:
+            time.sleep(0.05)
+            now = self.session.utterances()[start:]
+            if len(now) != len(said):
+                said, calm = now, time.monotonic()
+        self.session._read = start + len(said)
+        return said
+
     def tab_to(self, pattern, most=25):
         """Tabs on until Orca names the control wanted."""
         for _ in range(most):
             self.session.mark()
             self.session.keys("Tab")
-            said = self.hear(r".")
-            if self._matches(pattern, said):
-                return said
             # Orca may say more than one thing for one key: the page, the
             # group, then the control.
-            deadline = time.monotonic() + 0.5
-            while time.monotonic() < deadline:
-                rest = self.session.spoken_since_mark()
-                if any(self._matches(pattern, line) for line in rest):
-                    self.session.mark()
-                    return pattern
-                time.sleep(0.05)
+            if any(self._matches(pattern, line) for line in self.settled()):
+                return pattern
         self.fail("Tab never reached %r" % pattern)
 
     @staticmethod
@@ -115,18 +123,21 @@ class ListeningTest(unittest.TestCase):
         """Ctrl+Tab on to the page. From the tab row its tab is read, with its
         place; from inside a page the focus moves into the new page, which is
         read by its name."""
+        import re
         for _ in range(5):
             self.session.mark()
             self.session.keys("ctrl+Tab")
-            said = self.hear(r"zakładka strony|panel")
-            if said.startswith(name + " zakładka strony"):
-                if place:
-                    self.hear(r"^%d\sz\s5\.?$" % place)
-                return
-            # Orca 48 reads the page's name, then its first text, then the role.
-            if said.startswith(name + " ") and said.rstrip(".").endswith("panel"):
-                self.assertIsNone(place, "the focus was not on the tab row")
-                return
+            said = self.settled()
+            for i, line in enumerate(said):
+                if line.startswith(name + " zakładka strony"):
+                    if place:
+                        self.assertTrue(any(re.match(r"^%d\sz\s5\.?$" % place, rest) for rest in said[i + 1:]),
+                                        "no place %d of 5 after the tab: %r" % (place, said))
+                    return
+                # Orca 48 reads the page's name, then its first text, then the role.
+                if line.startswith(name + " ") and line.rstrip(".").endswith("panel"):
+                    self.assertIsNone(place, "the focus was not on the tab row")
+                    return
         self.fail("no page %s" % name)
 
     def enter(self, field, text):
@@ -195,26 +206,37 @@ class ListeningTest(unittest.TestCase):
             self.press_and_hear("Down", r"\b%s" % unit, r"wybrany przycisk radiowy")
         self.calculate("Oblicz objętość", r"Objętość: 24,00 metra sześciennego\.?$")
 
+    def review(self, key, pattern=r"."):
+        """A review key, pressed again where Orca said nothing for it: Orca 48
+        now and then lets one pass while it still reads the review's lines."""
+        for _ in range(3):
+            self.session.mark()
+            self.session.keys(key)
+            try:
+                return self.session.wait_for_speech(pattern, 6)
+            except SessionError:
+                continue
+        return self.hear(pattern, 1)
+
     def test_7_review_reads_the_page_in_front(self):
         # Reviewing the window while other pages are hidden must not keep
         # them blank once they come to front.
         # Orca's key with the keypad's 7 goes to the review's first line, the
         # tab row.
         self.page("Inne")
-        self.press("Insert+KP_Home", r"Obliczenia Obwód Pole Objętość Inne")
-        self.press("KP_Prior", r"Pomoc")
+        self.review("Insert+KP_Home", r"Obliczenia Obwód Pole Objętość Inne")
+        self.review("KP_Prior", r"Pomoc")
         self.page("Objętość")
-        self.press("Insert+KP_Home", r"Obliczenia Obwód Pole Objętość Inne")
+        self.review("Insert+KP_Home", r"Obliczenia Obwód Pole Objętość Inne")
         said = []
         for _ in range(20):
-            said.append(self.press("KP_Prior", r"."))
+            said.append(self.review("KP_Prior"))
             if "OBJĘTOŚĆ" in said[-1]:
                 break
         # The raised 3 stands higher than its row, on a line of its own.
         review = " | ".join(said)
         self.assertRegex(review, r"Szerokość: \| niewybrany Milimetry")
         self.assertRegex(review, r"\| sześciennego \| OBJĘTOŚĆ: 24,00 metra$")
-
 
 def main():
     global PROGRAM
