@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -67,6 +68,36 @@ void showStartFailureBox(const std::exception& failure)
     box.exec();
 }
 
+// Names the window's controls for screen readers once one listens (at once
+// when one already does) and every page is built. The watch stays until the
+// window goes: a watcher that left while Qt told them would make it pass over
+// the next one.
+class ScreenReaderNames : public QObject, QAccessible::ActivationObserver {
+public:
+    explicit ScreenReaderNames(MainFrame* window) : QObject(window), window_(window)
+    {
+        QAccessible::installActivationObserver(this);
+        if (QAccessible::isActive())
+            accessibilityActiveChanged(true);
+    }
+    ~ScreenReaderNames() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active || named_)
+            return;
+        named_ = true;
+        if (window_->pagesBuilt())
+            nameControlsForScreenReaders(window_);
+        else
+            connect(window_, &MainFrame::pagesReady, this, [this] { nameControlsForScreenReaders(window_); });
+    }
+
+private:
+    MainFrame* window_;
+    bool named_ = false;
+};
+
 }  // namespace
 
 void prepareApplication()
@@ -115,6 +146,15 @@ QString ApplicationTitle()
     return title;
 }
 
+void prepareMainWindow(MainFrame* window)
+{
+    new ScreenReaderNames(window);
+    // Not even the small icon before the first frame: reading the sizes then
+    // would delay it, and a window manager that keeps the first icon it saw
+    // (openbox) would keep that one.
+    QObject::connect(window, &MainFrame::firstFrameDrawn, window, setProgramIcon, Qt::SingleShotConnection);
+}
+
 QWidget* shownMainWindow() { return Form1 && Form1->isVisible() ? Form1 : nullptr; }
 
 void CloseMainWindow()
@@ -158,7 +198,7 @@ int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildM
     watch.reset();
     fonts.wait();
     prepareApplication();
-    setProgramIcon();
+    nameDesktopEntry();
 
     try {
         Form1 = buildMainWindow();
@@ -169,7 +209,7 @@ int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildM
         showStartFailureBox(zetrix::Exception("Exception", u""));
         return 1;
     }
-    nameControlsForScreenReaders(Form1);
+    prepareMainWindow(Form1);
     Form1->show();
     Form1->activateWindow();
     const int code = app.exec();

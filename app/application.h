@@ -32,6 +32,12 @@ void CloseMainWindow();
 class QWidget;
 QWidget* shownMainWindow();
 
+// What the main window meets the desktop with, as the program gives it: the
+// names screen readers hear once one listens (at once when one already does)
+// and its pages are built, and the window icon once the window has been drawn.
+class MainFrame;
+void prepareMainWindow(MainFrame* window);
+
 // The title from the program file's path: at most its first 255 characters,
 // the name after the last folder separator, cut at its first full stop, every
 // character after the first in lower case by the locale's rules.
@@ -46,5 +52,4 @@ QString startFailureText(const QString& className, const QString& module, quint3
 // and the main window is what buildMainWindow makes, once the application is
 // prepared. Returns the exit code: 0 after the main window was closed, 1
 // after a failure while it was built, shown in the start-failure box.
-class MainFrame;
 int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildMainWindow);

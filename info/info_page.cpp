@@ -31,13 +31,20 @@ QString websiteNote()
 
 void InfoPage::setupInfoPage(QWidget* sheet)
 {
-    setupUi(sheet);
+    Ui::InfoPage::setupUi(sheet);
     // Button10 ("Odwiedź naszą strone") has no handler: pressing it does nothing.
     onClick(Button11, this, &InfoPage::Button11Click);
     onClick(Button12, this, &InfoPage::Button12Click);
     onClick(Button13, this, &InfoPage::Button13Click);
     onClick(Button14, this, &InfoPage::Button14Click);
     onClick(Button15, this, &InfoPage::Button15Click);
+}
+
+void InfoPage::setupHelpPages()
+{
+    Ui::PerimeterHelp::setupUi(TabSheet7);
+    Ui::AreaHelp::setupUi(TabSheet8);
+    Ui::VolumeHelp::setupUi(TabSheet9);
 }
 
 void InfoPage::Button11Click(QObject*) { ShowInformationBox(aboutText()); }

@@ -21,9 +21,17 @@ class TForm1 : public MainFrame,
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(QWidget* parent = nullptr, Building building = Building::AtOnce);
+
+protected:
+    void buildPagesBehind() override;
 };
 
+// A new main window as the program builds it: the page in front at once, the
+// pages behind it, the names screen readers hear and the window icon later
+// (prepareMainWindow). Throws what building the window throws.
+TForm1* newMainWindow();
+
 // The whole program with this window, as main runs it: the shell's
-// runProgram building a TForm1.
+// runProgram building the window as newMainWindow does.
 int runProgram(int argc, char* argv[]);

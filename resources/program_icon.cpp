@@ -2,22 +2,36 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 #include "zetrix.xpm"
 
-void setProgramIcon()
+void nameDesktopEntry()
 {
     // The resources live in a static library, and without this call the
     // linker would drop them, since nothing else refers to them.
     Q_INIT_RESOURCE(resources);
-    // The small drawing from the compiled-in data, so that no image reader
-    // has to find out what a file holds; the other sizes are PNG, which Qt
-    // reads itself, without an image format plugin. Each is given its size,
-    // so that a shell asking for one gets that drawing and not a scaled one.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZETRIX_APP_ID));
+}
+
+void setProgramIcon()
+{
+    nameDesktopEntry();
+    // Each size is its own drawing, so that a shell asking for one gets that
+    // drawing and not a scaled one.
     QIcon icon{QPixmap(zetrix)};
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/zetrix-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/icons/zetrix-%1.png").arg(size))));
     QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZETRIX_APP_ID));
+}
+
+QImage readPng(const QString& file)
+{
+    QImageReader reader(file, "png");
+    // With detection on, Qt would load every image-format plugin to ask it
+    // about the format even though it is named.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

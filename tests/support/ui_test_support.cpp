@@ -75,10 +75,13 @@ std::unique_ptr<TForm1> makeShownForm()
 {
     static const bool prepared = (prepareApplication(), true);
     Q_UNUSED(prepared);
-    auto form = std::make_unique<TForm1>();
+    std::unique_ptr<TForm1> form(newMainWindow());
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
+        return nullptr;
+    // The program's user reaches the other pages once they are built.
+    if (!QTest::qWaitFor([&form] { return form->pagesBuilt(); }))
         return nullptr;
     return form;
 }

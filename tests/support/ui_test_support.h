@@ -94,8 +94,9 @@ ShownBoxes runAndCloseBoxes(const std::function<void()>& action,
 // a fault.
 ShownBoxes expectOneBox(const std::function<void()>& action);
 
-// A freshly built main window, shown and active, as the program shows it;
-// null when it did not become active.
+// A freshly built main window, shown and active, as the program builds and
+// shows it, once its other pages are built; null when it did not become
+// active or the pages did not come.
 std::unique_ptr<TForm1> makeShownForm();
 
 // The same, with the names a screen reader hears, as the program gives them.
