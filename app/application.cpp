@@ -11,6 +11,7 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -153,6 +154,9 @@ void prepareMainWindow(MainFrame* window)
     // would delay it, and a window manager that keeps the first icon it saw
     // (openbox) would keep that one.
     QObject::connect(window, &MainFrame::firstFrameDrawn, window, setProgramIcon, Qt::SingleShotConnection);
+    // What was freed while the window was built (most of it fontconfig's
+    // reading of its configuration) goes back to the system.
+    QObject::connect(window, &MainFrame::firstFrameDrawn, window, [] { malloc_trim(0); }, Qt::SingleShotConnection);
 }
 
 QWidget* shownMainWindow() { return Form1 && Form1->isVisible() ? Form1 : nullptr; }
@@ -186,6 +190,9 @@ QString startFailureText(const QString& className, const QString& module, quint3
 
 int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildMainWindow)
 {
+    // One heap for every thread: what the fontconfig thread allocates would
+    // otherwise lie in a heap of its own, half empty.
+    mallopt(M_ARENA_MAX, 1);
     // fontconfig starts while the QApplication is made; where no platform
     // starts, the watch ends the process without waiting for it.
     FontStart fonts;

@@ -1,7 +1,9 @@
 // The window icon: the 30 x 30, 16-colour drawing, reachable as a resource
 // from the library the program links, beside it the drawing rendered in the
-// sizes desktops ask for, and set for every window.
+// sizes desktops ask for, and set for every window; read without loading an
+// image-format plugin.
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QSet>
@@ -13,8 +15,35 @@
 class tst_ProgramIcon : public UiTest {
     Q_OBJECT
 
+    // The image-format plugins mapped into this process.
+    static QStringList imagePluginsLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            return {QStringLiteral("(no /proc/self/maps)")};
+        QStringList found;
+        for (const QByteArray& line : maps.readAll().split('\n'))
+            if (line.contains("/imageformats/") && !found.contains(QString::fromUtf8(line.mid(line.indexOf('/')))))
+                found.append(QString::fromUtf8(line.mid(line.indexOf('/'))));
+        return found;
+    }
+
 private slots:
-    void initTestCase() { setProgramIcon(); }
+    // Runs first: nothing before it has read an image.
+    void initTestCase()
+    {
+        QCOMPARE(imagePluginsLoaded(), QStringList());
+        setProgramIcon();
+        QCOMPARE(imagePluginsLoaded(), QStringList());
+    }
+
+    void pngReadAsPng()
+    {
+        QCOMPARE(readPng(QStringLiteral(":/icons/zetrix-48.png")).size(), QSize(48, 48));
+        QVERIFY(readPng(QStringLiteral(":/zetrix.xpm")).isNull());
+        QVERIFY(readPng(QStringLiteral(":/no-such-file.png")).isNull());
+        QCOMPARE(imagePluginsLoaded(), QStringList());
+    }
 
     void iconIsTheSmallDrawing()
     {
