@@ -7,9 +7,11 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "page_support.h"
 #include "regional_settings.h"
@@ -62,6 +64,27 @@ private slots:
             style = proxy->baseStyle();
         QVERIFY(style != QApplication::style());
         QCOMPARE(style->name(), QStringLiteral("windows"));
+    }
+
+    // The calendar's arrows, read without an image-format plugin, are the
+    // drawings Qt's Windows style gives, in every size.
+    void calendarArrowsAsTheWindowsStyleDrawsThem()
+    {
+        auto form = makeShownForm();
+        QVERIFY(form);
+        const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+        const std::pair<const char*, QStyle::StandardPixmap> arrows[] = {
+            {"qt_calendar_prevmonth", QStyle::SP_ArrowLeft},
+            {"qt_calendar_nextmonth", QStyle::SP_ArrowRight},
+        };
+        for (const auto& [name, which] : arrows) {
+            auto* button = form->findChild<QToolButton*>(QLatin1String(name));
+            QVERIFY2(button, name);
+            const QIcon expected = windows->standardIcon(which);
+            QCOMPARE(button->icon().availableSizes(), expected.availableSizes());
+            for (const QSize& size : expected.availableSizes())
+                QCOMPARE(button->icon().pixmap(size).toImage(), expected.pixmap(size).toImage());
+        }
     }
 
     void pagesAndFocusAtStart()
