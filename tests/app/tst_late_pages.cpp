@@ -6,7 +6,6 @@
 // first frame loads an image-format plugin.
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QMap>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -110,19 +109,6 @@ QString differences(const QMap<QString, QString>& late, const QMap<QString, QStr
             found.append(QStringLiteral("%1: %2 / %3").arg(key, late.value(key, QStringLiteral("(none)")),
                                                           atOnce.value(key, QStringLiteral("(none)"))));
     return found.join(u'\n');
-}
-
-// The image-format plugins mapped into this process.
-QStringList imagePluginsLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {QStringLiteral("(no /proc/self/maps)")};
-    QStringList found;
-    for (const QByteArray& line : maps.readAll().split('\n'))
-        if (const qsizetype at = line.indexOf("/imageformats/"); at >= 0 && !found.contains(line.mid(at)))
-            found.append(QString::fromUtf8(line.mid(at)));
-    return found;
 }
 
 // Shown as the program shows it, before the event loop has run.

@@ -3,7 +3,6 @@
 // sizes desktops ask for, and set for every window; read without loading an
 // image-format plugin.
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QSet>
@@ -14,19 +13,6 @@
 
 class tst_ProgramIcon : public UiTest {
     Q_OBJECT
-
-    // The image-format plugins mapped into this process.
-    static QStringList imagePluginsLoaded()
-    {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        if (!maps.open(QIODevice::ReadOnly))
-            return {QStringLiteral("(no /proc/self/maps)")};
-        QStringList found;
-        for (const QByteArray& line : maps.readAll().split('\n'))
-            if (line.contains("/imageformats/") && !found.contains(QString::fromUtf8(line.mid(line.indexOf('/')))))
-                found.append(QString::fromUtf8(line.mid(line.indexOf('/'))));
-        return found;
-    }
 
 private slots:
     // Runs first: nothing before it has read an image.

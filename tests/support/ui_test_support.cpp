@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDebug>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,4 +118,16 @@ std::unique_ptr<TForm1> namedForm()
 QAccessibleInterface* accessible(QObject* object)
 {
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+QStringList imagePluginsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (const qsizetype at = line.indexOf("/imageformats/"); at >= 0 && !found.contains(QString::fromUtf8(line.mid(at))))
+            found.append(QString::fromUtf8(line.mid(at)));
+    return found;
 }

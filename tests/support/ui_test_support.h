@@ -109,6 +109,10 @@ QAccessibleInterface* accessible(QObject* object);
 // Replaces the field's text as a user does: select all, delete, type.
 void retype(QLineEdit* field, const QString& text);
 
+// The image-format plugins mapped into this process, each once; a line
+// saying so when /proc/self/maps cannot be read.
+QStringList imagePluginsLoaded();
+
 // What a control shows: a group box's title, a label's or button's text, a
 // field's text.
 QString caption(const QWidget* control);
