@@ -225,7 +225,10 @@ echo
 echo "Median (min–max) over $runs runs each, after one warm-up run each. Xvfb :$display 1280x1024x24, 96 dpi, no window manager$([ "$use_dbus" = 1 ] && echo ", a private session bus" || echo ", no session bus")."
 echo
 echo "Machine: $(nproc) CPUs, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1); load average $load_before before the runs, $(cut -d' ' -f1 /proc/loadavg) after."
-versions=$(dpkg-query -W -f='${Package} ${Version}, ' libqt6widgets6 libqt5widgets5 galculator speedcrunch xvfb 2>/dev/null)
+# The machine's own architecture: a cross build's libraries would be listed too.
+arch=$(dpkg --print-architecture)
+versions=$(dpkg-query -W -f='${Package} ${Version}, ' "libqt6widgets6:$arch" "libqt5widgets5:$arch" "galculator:$arch" \
+  "speedcrunch:$arch" "xvfb:$arch" 2>/dev/null)
 echo "Packages: ${versions%, }."
 echo
 # Each ratio of the medians, and the spread of the ratio within a round: the
