@@ -85,7 +85,11 @@ MainFrame::MainFrame(QWidget* parent, Building building)
     late_ = building == Building::PagesAfterFirstFrame && logicalDpiY() == 96 && !QAccessible::isActive();
 }
 
-MainFrame::~MainFrame() { qApp->removeEventFilter(this); }
+MainFrame::~MainFrame()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
 
 void MainFrame::finishBuilding()
 {
