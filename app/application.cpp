@@ -69,10 +69,10 @@ void showStartFailureBox(const std::exception& failure)
     box.exec();
 }
 
-// Names the window's controls for screen readers once one listens (at once
-// when one already does) and every page is built. The watch stays until the
-// window goes: a watcher that left while Qt told them would make it pass over
-// the next one.
+// A screen reader that comes has the window's pages built at once and their
+// controls named (at once where one already listens). The watch stays until
+// the window goes: a watcher that left while Qt told them would make it pass
+// over the next one.
 class ScreenReaderNames : public QObject, QAccessible::ActivationObserver {
 public:
     explicit ScreenReaderNames(MainFrame* window) : QObject(window), window_(window)
@@ -88,9 +88,10 @@ public:
         if (!active || named_)
             return;
         named_ = true;
+        window_->buildPages();
         if (window_->pagesBuilt())
             nameControlsForScreenReaders(window_);
-        else
+        else  // asked while they are being built
             connect(window_, &MainFrame::pagesReady, this, [this] { nameControlsForScreenReaders(window_); });
     }
 
@@ -216,7 +217,6 @@ int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildM
         showStartFailureBox(zetrix::Exception("Exception", u""));
         return 1;
     }
-    prepareMainWindow(Form1);
     Form1->show();
     Form1->activateWindow();
     const int code = app.exec();

@@ -73,9 +73,10 @@ double luminance(const QColor& colour)
 {
     const QRgba64 stored = colour.rgba64();
     auto channel = [&colour](quint16 value, double c) {
-        // A colour of 8 bits a channel, as every one the window has, stores
-        // k * 257.
-        if (colour.spec() == QColor::Rgb && value % 257 == 0)
+        // A channel of 8 bits, as every colour the window has, is k * 257
+        // of 65535, and exactly that (a colour held in floating point may
+        // differ from its 16-bit rounding).
+        if (value % 257 == 0 && c == value / 65535.0)
             return linearSrgbChannels[value / 257];
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };

@@ -62,20 +62,6 @@ void showWhatWasAdded(const QList<ShownPage>& shown)
 
 }  // namespace
 
-// A screen reader that comes while pages are missing has them built at once.
-// It stays until the window goes: Qt may be telling its watchers right now,
-// and one leaving would make it pass over the next.
-struct MainFrame::ScreenReaderWatch : QAccessible::ActivationObserver {
-    explicit ScreenReaderWatch(MainFrame* frame) : frame(frame) { QAccessible::installActivationObserver(this); }
-    ~ScreenReaderWatch() override { QAccessible::removeActivationObserver(this); }
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (active)
-            frame->buildPages();
-    }
-    MainFrame* frame;
-};
-
 MainFrame::MainFrame(QWidget* parent, Building building)
     // A title bar with a close button only, and a taskbar entry (a Qt::Tool
     // window may lose it).
@@ -109,7 +95,6 @@ void MainFrame::finishBuilding()
     if (late_) {
         pagesBuilt_ = false;
         qApp->installEventFilter(this);
-        screenReaderWatch_ = std::make_unique<ScreenReaderWatch>(this);
         // A window that starts minimised is not drawn; its pages come anyway.
         QTimer::singleShot(500, this, [this] { buildPages(); });
     }

@@ -5,13 +5,13 @@
 //
 // The program has the page in front (the information page) built before the
 // window is first drawn and the pages behind it right after the first frame.
-// Whatever reaches them before that (a key, a click, a change of page, a
-// screen reader) has them built first.
+// Whatever reaches them before that (a key, a click, a change of page) has
+// them built first; a screen reader coming does too, through
+// prepareMainWindow().
 #pragma once
 
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 #include "look.h"
 #include "ui_main_frame.h"
@@ -62,8 +62,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ScreenReaderWatch;
-    std::unique_ptr<ScreenReaderWatch> screenReaderWatch_;
     bool late_ = false;
     bool pagesBuilt_ = true;
     bool building_ = false;

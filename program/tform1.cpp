@@ -28,6 +28,5 @@ TForm1* newMainWindow()
 
 int runProgram(int argc, char* argv[])
 {
-    // The shell prepares the window it is given.
-    return runProgram(argc, argv, [] { return new TForm1(nullptr, MainFrame::Building::PagesAfterFirstFrame); });
+    return runProgram(argc, argv, newMainWindow);
 }

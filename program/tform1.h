@@ -33,5 +33,5 @@ protected:
 TForm1* newMainWindow();
 
 // The whole program with this window, as main runs it: the shell's
-// runProgram building the window as newMainWindow does.
+// runProgram with the window newMainWindow builds.
 int runProgram(int argc, char* argv[]);
