@@ -20,6 +20,7 @@
 #include <typeinfo>
 
 #include "accessibility.h"
+#include "error_box.h"
 #include "font_start.h"
 #include "look.h"
 #include "numeric.h"
@@ -65,6 +66,7 @@ void showStartFailureBox(const std::exception& failure)
                     startFailureText(classNameOf(failure), module, buildingOffset(), messageOf(failure)),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    dropButtonAccelerators(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

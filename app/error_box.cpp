@@ -1,5 +1,6 @@
 #include "error_box.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +14,24 @@ QString errorBoxText(const QString& message)
     if (!message.isEmpty() && message.back().unicode() > u'.')
         return message + u'.';
     return message;
+}
+
+QString withoutAccelerator(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+void dropButtonAccelerators(QMessageBox& box)
+{
+    for (QAbstractButton* button : box.buttons())
+        button->setText(withoutAccelerator(button->text()));
 }
 
 void ShowErrorBox(const std::exception& failure) noexcept
@@ -30,6 +49,7 @@ void ShowErrorBox(const std::exception& failure) noexcept
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::Critical, ApplicationTitle(), errorBoxText(message), QMessageBox::Ok, kept.owner());
     box->setTextFormat(Qt::PlainText);
+    dropButtonAccelerators(*box);
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
     delete box;

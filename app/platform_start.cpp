@@ -34,14 +34,23 @@ bool isLocaleSwitchNote(QtMsgType type, const QString& text)
            && text.contains(QLatin1String("Qt depends on a UTF-8 locale, and has switched to "));
 }
 
+// Qt's platforms say why they did not start as warnings of their own
+// categories; Qt's Wayland plugin says it in an uncategorised one ("Failed to
+// create wl_display").
+bool isPlatformReason(const KeptMessage& message)
+{
+    return (message.type == QtWarningMsg || message.type == QtCriticalMsg)
+           && (message.category.startsWith("qt.qpa") || message.category.isEmpty()
+               || message.category == "default");
+}
+
 void keepOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     std::lock_guard lock(watchLock);
     if (type == QtFatalMsg) {
         QStringList reasons;
         for (const KeptMessage& message : std::as_const(kept))
-            if ((message.type == QtWarningMsg || message.type == QtCriticalMsg)
-                && message.category.startsWith("qt.qpa"))
+            if (isPlatformReason(message))
                 reasons << message.text;
         std::fprintf(stderr, "%s\n", cannotOpenDisplayLine(reasons, text).toLocal8Bit().constData());
         std::fflush(stderr);

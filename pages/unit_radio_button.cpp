@@ -28,8 +28,20 @@ void UnitRadioButton::focusInEvent(QFocusEvent* event)
     syncTabStops();
 }
 
+namespace {
+
+// GNOME's platform themes count Enter among the keys that press a button;
+// a unit is chosen by Space, a click or an arrow alone, on every desktop.
+bool isEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+}  // namespace
+
 void UnitRadioButton::keyPressEvent(QKeyEvent* event)
 {
+    if (isEnter(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     int step = 0;
     switch (event->key()) {
     case Qt::Key_Down:
@@ -51,6 +63,14 @@ void UnitRadioButton::keyPressEvent(QKeyEvent* event)
     if (!next->isChecked())
         next->click();
     event->accept();
+}
+
+void UnitRadioButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (isEnter(event))
+        QWidget::keyReleaseEvent(event);
+    else
+        QRadioButton::keyReleaseEvent(event);
 }
 
 void UnitRadioButton::syncTabStops()

@@ -2,7 +2,8 @@
 // it. The group (its siblings of this class, in layout order) has one Tab
 // stop: the chosen button, or the first one while none is chosen. The arrow
 // keys choose the next (Down, Right) or previous (Up, Left) button of the
-// group, wrapping round at its ends.
+// group, wrapping round at its ends; Enter chooses nothing, whatever the
+// desktop counts among the keys that press a button.
 #pragma once
 
 #include <QList>
@@ -21,6 +22,7 @@ protected:
     bool hitButton(const QPoint& pos) const override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void syncTabStops();

@@ -186,6 +186,9 @@ private slots:
         QCOMPARE(box.seen.icon, int(QMessageBox::Critical));
         QCOMPARE(box.format, Qt::PlainText);
         QCOMPARE(box.buttons.size(), 1);
+        // The desktop's caption, without the accelerator some desktops add.
+        QVERIFY2(!box.buttons.front().isEmpty() && !box.buttons.front().contains(u'&'),
+                 qPrintable(box.buttons.front()));
         QCOMPARE(box.owner, f->window.get());
         QCOMPARE(box.modality, Qt::ApplicationModal);
         QCOMPARE(f->runs, 1);
@@ -424,6 +427,26 @@ private slots:
             QCOMPARE(beeps, 0);
             QCOMPARE(QGuiApplication::clipboard()->text(), sentinel);
         }
+    }
+
+    void withoutAccelerator_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("none") << "OK" << "OK";
+        QTest::newRow("first letter &OK") << "&OK" << "OK";
+        QTest::newRow("inside Zam&knij") << "Zam&knij" << "Zamknij";
+        QTest::newRow("doubled && is one ampersand") << "A && B" << "A & B";
+        QTest::newRow("doubled, then an accelerator &&&x") << "&&&x" << "&x";
+        QTest::newRow("a lone & at the end stays") << "OK &" << "OK &";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void withoutAccelerator()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, plain);
+        QCOMPARE(::withoutAccelerator(caption), plain);
     }
 
     void startFailureText_data()

@@ -54,6 +54,7 @@ void closeStartFailureBoxSoon()
         report("icon", QString::number(box->icon()));
         report("format", QString::number(box->textFormat()));
         report("buttons", QString::number(box->buttons().size()));
+        report("okCaption", box->button(QMessageBox::Ok)->text());
         report("mainWindowShown", anyMainWindowShown() ? "yes" : "no");
         report("form1", Form1 ? "set" : "null");
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -163,6 +164,9 @@ private slots:
         QCOMPARE(run.seen.value("icon"), QString::number(QMessageBox::Critical));
         QCOMPARE(run.seen.value("format"), QString::number(Qt::PlainText));
         QCOMPARE(run.seen.value("buttons"), QStringLiteral("1"));
+        // The desktop's caption, without the accelerator some desktops add.
+        QVERIFY2(!run.seen.value("okCaption").isEmpty() && !run.seen.value("okCaption").contains(u'&'),
+                 qPrintable(run.seen.value("okCaption")));
         QCOMPARE(run.seen.value("mainWindowShown"), QStringLiteral("no"));
         QCOMPARE(run.seen.value("form1"), QStringLiteral("null"));
         QCOMPARE(run.seen.value("returned"), QStringLiteral("1"));

@@ -324,6 +324,38 @@ private slots:
         QCOMPARE(label("Label40")->text(), QStringLiteral("cm"));
     }
 
+    void enterChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("perimeter, Return") << "RadioButton1" << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("area, keypad Enter") << "RadioButton6" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("volume, Return") << "RadioButton11" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    }
+
+    // Enter on the group's focused stop chooses nothing and runs no handler,
+    // under whichever desktop theme the test runs (GNOME's count Enter among
+    // the keys that press a button); Space then chooses it.
+    void enterChoosesNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        form->PageControl1->setCurrentWidget(pageOf(radio(button)));
+        radio(button)->setFocus(Qt::TabFocusReason);
+        QSignalSpy toggled(radio(button), &QAbstractButton::toggled);
+        QSignalSpy pressed(radio(button), &QAbstractButton::pressed);
+        QTest::keyClick(radio(button), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!radio(button)->isChecked());
+        QCOMPARE(toggled.count(), 0);
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), radio(button));
+        QTest::keyClick(radio(button), Qt::Key_Space);
+        QVERIFY(radio(button)->isChecked());
+        QCOMPARE(toggled.count(), 1);
+    }
+
     // Each page's five buttons exclude one another only: a choice on one page
     // leaves the other pages' choices and unit labels alone.
     void groupsAreIndependent()
