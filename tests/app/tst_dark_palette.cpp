@@ -139,6 +139,50 @@ private slots:
     }
 
 
+    void desktopPaletteIsKept_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("a light desktop palette (Qt's, Adwaita, Breeze)") << false;
+        QTest::newRow("a dark desktop palette (Adwaita dark, Breeze Dark)") << true;
+    }
+
+    // Under a light desktop palette the window keeps the system's colours
+    // for every text: nothing is drawn differently. Under a dark one the
+    // tab rows keep them, and the texts on the window's fixed light colours
+    // are black, as the system's light ones would vanish there. A run tries
+    // the row of the palette its desktop hands it, before any test here sets
+    // a palette of its own (under the GTK theme the desktop's palette set
+    // again does not give a new window the look).
+    void desktopPaletteIsKept()
+    {
+        QFETCH(bool, dark);
+        const QPalette system = QApplication::palette();
+        if ((system.color(QPalette::Window).lightness() < system.color(QPalette::WindowText).lightness()) != dark)
+            QSKIP("the desktop's palette is of the other kind");
+        auto form = makeShownForm();
+        QVERIFY(form);
+        // Every page as it is shown.
+        for (int i = form->PageControl1->count() - 1; i >= 0; --i) {
+            form->PageControl1->setCurrentIndex(i);
+            QCoreApplication::sendPostedEvents();
+        }
+        const auto* calendar = form->findChild<QCalendarWidget*>();
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (calendar->isAncestorOf(w))
+                continue;  // Qt's calendar gives its parts colours of its own
+            const bool tabRow = qobject_cast<QTabBar*>(w);
+            const QPalette shown = w->palette();
+            if (!dark || tabRow) {
+                QCOMPARE(shown.color(QPalette::Active, QPalette::WindowText), system.color(QPalette::WindowText));
+                QCOMPARE(shown.color(QPalette::Active, QPalette::Text), system.color(QPalette::Text));
+                QCOMPARE(shown.color(QPalette::Active, QPalette::ButtonText), system.color(QPalette::ButtonText));
+            } else if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+                QVERIFY2(shown.color(QPalette::Active, QPalette::WindowText) == QColor(Qt::black),
+                         qPrintable(w->objectName() + u' ' + shown.color(QPalette::Active, QPalette::WindowText).name()));
+            }
+        }
+    }
+
     void everyTextStandsOut_data()
     {
         QTest::addColumn<QPalette>("palette");
@@ -171,23 +215,6 @@ private slots:
             QVERIFY2(!image.isNull() && image.width() > 2, qPrintable(part.what));
             const double ratio = textContrast(image);
             QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(part.what).arg(ratio, 0, 'f', 2)));
-        }
-    }
-
-    // Under the default palette the window keeps the system's colours for
-    // every text: nothing is drawn differently.
-    void defaultPaletteIsKept()
-    {
-        auto form = makeShownForm();
-        QVERIFY(form);
-        const QPalette system = QApplication::palette();
-        const auto* calendar = form->findChild<QCalendarWidget*>();
-        for (QWidget* w : form->findChildren<QWidget*>()) {
-            if (calendar->isAncestorOf(w))
-                continue;  // Qt's calendar gives its parts colours of its own
-            QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), system.color(QPalette::WindowText));
-            QCOMPARE(w->palette().color(QPalette::Active, QPalette::Text), system.color(QPalette::Text));
-            QCOMPARE(w->palette().color(QPalette::Active, QPalette::ButtonText), system.color(QPalette::ButtonText));
         }
     }
 

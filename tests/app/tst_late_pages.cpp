@@ -3,14 +3,17 @@
 // page the same pixels, the same controls in the same places, the same Tab
 // order and the same names for screen readers once one comes; whatever
 // reaches a page before it is built finds it built; and nothing before the
-// first frame loads an image-format plugin.
+// first frame loads an image-format plugin, but for a desktop icon theme's
+// arrows.
 #include <QAccessible>
 #include <QApplication>
+#include <QIcon>
 #include <QMap>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -165,7 +168,20 @@ private slots:
         });
         QVERIFY(QTest::qWaitFor([&] { return drawn; }));
         QVERIFY(form->pagesBuilt());
-        QCOMPARE(pluginsAtFirstFrame, QStringList());
+        // The calendar's arrows are the desktop's where its icon theme has
+        // them, read as Qt reads every icon of a theme, through the
+        // image-format plugins; otherwise Qt's own drawings, read without.
+        const auto* back = form->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+        const auto* forward = form->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+        QVERIFY(back && forward);
+        if (QIcon::themeName().isEmpty() || QIcon::fromTheme(QStringLiteral("go-previous")).isNull()) {
+            QCOMPARE(back->icon().name(), QString());
+            QCOMPARE(forward->icon().name(), QString());
+            QCOMPARE(pluginsAtFirstFrame, QStringList());
+        } else {
+            QCOMPARE(back->icon().name(), QStringLiteral("go-previous"));
+            QCOMPARE(forward->icon().name(), QStringLiteral("go-next"));
+        }
         // The icon follows the first frame, every size of it.
         QCOMPARE(QApplication::windowIcon().availableSizes().size(), 9);
     }
