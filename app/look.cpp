@@ -237,6 +237,16 @@ private:
         const QPalette system = QApplication::palette();
         const QColor windowText = system.color(QPalette::WindowText);
 
+        // A desktop's theme may give controls palettes of their class (Qt
+        // 6.5's GTK theme gives labels and buttons the desktop's window
+        // colour), and a class palette wins over the fixed colour of the page
+        // or box behind the control. Qt lets a control whose class palette
+        // is the application's own take its parent's, as where no theme
+        // names its class.
+        for (const char* name : {"QLabel", "QAbstractButton", "QToolButton", "QRadioButton", "QCheckBox",
+                                 "QAbstractItemView", "QHeaderView"})
+            QApplication::setPalette(system, name);
+
         QPalette window = system;
         window.setColor(QPalette::Window, moneyGreen);
         setTextColour(window, QPalette::WindowText, readableOn(moneyGreen, windowText));

@@ -39,6 +39,13 @@ packages=(
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )
 
+# Plasma's own platform theme, where the release builds it for Qt 6 (Debian
+# 13; Debian 12's is for Qt 5): the KDE theme's runs then take it.
+if [ "${1:-}" != --program ] && [ "${1:-}" != --cross ] &&
+  apt-cache depends plasma-integration 2>/dev/null | grep -q 'libqt6'; then
+  packages+=(plasma-integration)
+fi
+
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 arch=
