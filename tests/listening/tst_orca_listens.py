@@ -172,8 +172,13 @@ class ListeningTest(unittest.TestCase):
         self.enter("Odjemna", "abc")
         self.enter("Odjemnik", "1")
         self.tab_to(r"^Oblicz Różnicę przycisk")
-        self.press("space", r"'abc' is not a valid floating point value\.")
-        self.press("Return", r"Oblicz Różnicę")
+        # The pupil hears the box out, its button included, before closing
+        # it. Orca 48 drops the window events that later ones cancel: a box
+        # it meets only once gone is to it a focus that never left, and
+        # nothing is said.
+        self.press_and_hear("space", r"'abc' is not a valid floating point value\.", r"\bOK przycisk")
+        # Back in the window, the button pressed is read with its role.
+        self.press_and_hear("Return", r"\bZetrix v1\.0\b", r"\bOblicz Różnicę przycisk")
 
     def test_4_perimeter_with_a_unit_in_words(self):
         self.page("Obwód")
