@@ -32,6 +32,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
   orca speech-dispatcher dbus at-spi2-core locales procps
+  weston qt6-wayland  # the Wayland test: the compositor and Qt's plugin for it
   clang libclang-rt-dev
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )
