@@ -33,8 +33,9 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick
   orca speech-dispatcher dbus at-spi2-core locales procps
   # The desktops the window suite runs under again: Qt's Wayland plugin (the
-  # package recommends it), the GTK platform theme and GNOME's icon theme.
-  qt6-wayland qt6-gtk-platformtheme adwaita-icon-theme
+  # package recommends it), the GTK platform theme and GNOME's icon theme;
+  # the compositor the Wayland test runs the program on.
+  qt6-wayland qt6-gtk-platformtheme adwaita-icon-theme weston
   clang libclang-rt-dev
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
 )
