@@ -189,6 +189,13 @@ class Desktop:
         """The pointer off every window, in a corner outside Weston's."""
         self.xdotool("mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
 
+    def point_at_weston_corner(self):
+        """Weston's own pointer in its screen's far corner, off every window:
+        Weston 14 draws its pointer into its screenshots, wherever it last
+        was (Weston 10 leaves it out)."""
+        self.park_pointer()
+        self.xdotool("mousemove", str(OUTPUT[0] - 2), str(OUTPUT[1] - 2))
+
     def click(self, x, y):
         # Weston follows the X pointer by its moves from where it entered
         # Weston's window: the pointer comes in from outside, as a mouse
@@ -378,6 +385,8 @@ class WaylandWindowTest(unittest.TestCase):
     def assert_drawn_as_on_x11(self, weston, area, reference):
         """Waits until Weston shows the area as X11 showed the reference."""
         name = "wayland-%s-%s" % (weston.backend, os.path.basename(reference)[len("x11-"):])
+        if weston.backend == "x11":
+            self.desktop.point_at_weston_corner()
         deadline = time.monotonic() + PATIENCE
         while True:
             differing = differing_pixels(weston.shot(area, name), reference)
