@@ -40,6 +40,7 @@ constexpr const char* backgroundColorProperty = "backgroundColor";
 
 class ClassLooks;
 ClassLooks* classLooks = nullptr;
+void ensureClassLooks();
 
 void fillWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -158,6 +159,7 @@ private:
     static void followConventions(QWidget* widget)
     {
         if (widget->isWindow()) {
+            ensureClassLooks();
             widget->setAutoFillBackground(true);
             // Set on the window, its class's font reaches every control in
             // it, also those for whose class the desktop names a font of
@@ -223,11 +225,24 @@ public:
         applying_ = false;
     }
 
+    // Where Qt has dropped the class palettes since (below), forms them
+    // again; for a window about to be polished.
+    void ensureFormed()
+    {
+        if (QApplication::palette(Window::staticMetaObject.className()).color(QPalette::Window) != moneyGreen)
+            apply();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !applying_)
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !applying_) {
             apply();
+            // Back to the system's own palette, Qt forms the theme's class
+            // palettes anew once it has told everyone of the change, and
+            // drops ours with them.
+            QMetaObject::invokeMethod(this, &ClassLooks::ensureFormed, Qt::QueuedConnection);
+        }
         return false;
     }
 
@@ -286,6 +301,12 @@ private:
 
     bool applying_ = false;
 };
+
+void ensureClassLooks()
+{
+    if (classLooks)
+        classLooks->ensureFormed();
+}
 
 }  // namespace
 

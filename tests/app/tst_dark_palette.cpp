@@ -150,9 +150,7 @@ private slots:
     // for every text: nothing is drawn differently. Under a dark one the
     // tab rows keep them, and the texts on the window's fixed light colours
     // are black, as the system's light ones would vanish there. A run tries
-    // the row of the palette its desktop hands it, before any test here sets
-    // a palette of its own (under the GTK theme the desktop's palette set
-    // again does not give a new window the look).
+    // the row of the palette its desktop hands it.
     void desktopPaletteIsKept()
     {
         QFETCH(bool, dark);
@@ -181,6 +179,23 @@ private slots:
                          qPrintable(w->objectName() + u' ' + shown.color(QPalette::Active, QPalette::WindowText).name()));
             }
         }
+    }
+
+    // The desktop's own palette again after another (a desktop switched to
+    // dark and back): a window built then has its fixed colours, though Qt
+    // forms the theme's class palettes anew at that point and drops the
+    // window's with them.
+    void fixedColoursAfterTheDesktopsPaletteComesBack()
+    {
+        QApplication::setPalette(paletteOf(QColor(53, 53, 53), QColor(238, 238, 236), QColor(45, 45, 45),
+                                           QColor(255, 255, 220), QColor(238, 238, 236), QColor(60, 60, 60)));
+        QApplication::setPalette(original);
+        auto form = makeShownForm();
+        QVERIFY(form);
+        QCOMPARE(form->TabSheet1->palette().color(QPalette::Window), QColor(192, 220, 192));
+        QCOMPARE(form->findChild<QGroupBox*>("GroupBox1")->palette().color(QPalette::Window), QColor(166, 202, 240));
+        QCOMPARE(form->findChild<QLabel*>("Label2")->palette().color(QPalette::Window), QColor(166, 202, 240));
+        QCOMPARE(form->Skladnik1->palette().color(QPalette::Base), original.color(QPalette::ToolTipBase));
     }
 
     void everyTextStandsOut_data()

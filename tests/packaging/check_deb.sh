@@ -63,7 +63,9 @@ grep -q '^-rwxr-xr-x .* \./usr/bin/zetrix$' "$scratch/contents" || fail "usr/bin
 
 # Debian's own checker has nothing to say, not even a pedantic note or an
 # experimental one. As root it warns of that, which is no finding.
-lintian -I -E --pedantic --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
+# In C.UTF-8: perl warns on standard error of a LANG whose locale the
+# machine has not generated (a Polish desktop's pl_PL.UTF-8 often).
+LC_ALL=C.UTF-8 lintian -I -E --pedantic --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
 if grep -v '^running with root privileges is not recommended!$' "$scratch/lintian.log" | grep . >&2; then
   fail "lintian -I -E --pedantic"
 fi
