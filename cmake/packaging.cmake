@@ -35,12 +35,13 @@ execute_process(COMMAND dpkg-architecture -t ${zetrix_gnu_type} -qDEB_HOST_ARCH
 if(ZETRIX_DEB_ARCH)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZETRIX_DEB_ARCH})
 endif()
-# Debian's hardening flags come from the environment, exported before the
-# folder was first configured (scripts/buildflags.sh), and reach every
-# target. _FORTIFY_SOURCE works only when optimising, and a sanitized build
-# would hide behind checked calls the accesses its sanitizer looks for, so the
-# package's check looks for checked C library calls only where they can be.
-if(CMAKE_CXX_FLAGS MATCHES "-D_FORTIFY_SOURCE" AND NOT ZETRIX_SANITIZE)
+# Debian's hardening flags reach every target: exported before the folder
+# was first configured (scripts/buildflags.sh), or else taken by CMake itself
+# from dpkg-buildflags (debian-buildflags.cmake). The package's check fails on
+# a program without them. _FORTIFY_SOURCE works only when optimising, and a
+# sanitized build would hide behind checked calls the accesses its sanitizer
+# looks for, so checked C library calls are looked for only where they can be.
+if(NOT ZETRIX_SANITIZE)
   set(ZETRIX_FORTIFIED "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 else()
   set(ZETRIX_FORTIFIED 0)
@@ -71,5 +72,15 @@ rectangle, a triangle and a parallelogram, and the volume of a cuboid.
 Every number is held in single precision and every result is shown with
 two decimals and grouped thousands in the user's regional separators.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The same bytes from the same source, whoever builds it where and when:
+# every member's time is the source's own (SOURCE_DATE_EPOCH, unless the
+# builder sets it), and every folder has the mode Debian gives it whatever
+# the umask (CPack makes its staging folders, and the members of the
+# package's own archive, with the umask). The build's folders are mapped out
+# of the program (CMakeLists.txt).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/source-date.cmake.in ${PROJECT_BINARY_DIR}/CPackSourceDate.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceDate.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-folder-modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-member-modes.cmake)
 
 include(CPack)

@@ -11,6 +11,10 @@
 # out. It also sets the array debian_cmake_flags to the same flags as CMake
 # options, for a folder that was configured before with others.
 # Without dpkg-buildflags (dpkg-dev) nothing is exported, and it says so.
+# A folder configured without them takes the same flags from dpkg-buildflags
+# itself (cmake/debian-buildflags.cmake). Debian's reproducible-build flags
+# are left out: they map only the folder dpkg-buildflags runs in, and CMake
+# maps the source and build folders itself (CMakeLists.txt).
 # shellcheck disable=SC2120 # the architecture is optional
 export_debian_buildflags() {
   debian_cmake_flags=()

@@ -37,7 +37,7 @@ packages=(
   # the compositor the Wayland test runs the program on.
   qt6-wayland qt6-gtk-platformtheme adwaita-icon-theme weston
   clang libclang-rt-dev
-  dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils
+  dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils diffoscope-minimal
 )
 
 # Plasma's own platform theme, where the release builds it for Qt 6 (Debian

@@ -108,6 +108,7 @@ if ! in_root "${suite[*]} scripts/test.sh" >>"$log" 2>&1; then
   exit 1
 fi
 echo "-- Debian 13: ${suite[*]} scripts/test.sh passed in $((SECONDS - start)) s"
+in_root "cat build/reproducible-packages.txt" 2>/dev/null | sed 's/^/-- Debian 13: /' || true
 
 # Installed as a user installs it, the program starts: without a display it
 # says so and ends with 1; on an Xvfb display (the first free one: the

@@ -42,6 +42,7 @@ utf8=()
 )
 "${utf8[@]}" cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
+[ ! -f "$build/reproducible-packages.txt" ] || sed 's/^/-- /' "$build/reproducible-packages.txt"
 
 [ "${ZETRIX_QUICK:-0}" = 1 ] && exit 0
 
@@ -87,6 +88,7 @@ cross_stage() {
     local folder=$1 start=$SECONDS
     if ctest --test-dir "$folder" --output-on-failure --no-tests=error -j"$jobs" >>"$folder/cross.log" 2>&1; then
       echo "-- $folder: suite passed in $((SECONDS - start)) s"
+      [ ! -f "$folder/reproducible-packages.txt" ] || sed "s|^|-- $folder: |" "$folder/reproducible-packages.txt"
     else
       cat "$folder/cross.log"
       echo "-- $folder: the suite FAILED after $((SECONDS - start)) s"
