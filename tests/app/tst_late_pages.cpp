@@ -134,6 +134,26 @@ class tst_LatePages : public UiTest {
 
     static constexpr std::pair<int, int> pages[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 3}};
 
+    // The window built at once, the reference: made by the first test
+    // function that needs it, so that each runs alone too.
+    bool referenceBuilt()
+    {
+        if (!atOnce_.isEmpty())
+            return true;
+        auto form = std::make_unique<TForm1>();
+        nameControlsForScreenReaders(form.get());
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()) || !form->pagesBuilt())
+            return false;
+        for (const auto& [page, help] : pages)
+            atOnce_.append(viewOf(form.get(), page, help));
+        viewOf(form.get(), 4, 0);
+        atOnceTabOrder_ = tabOrder(form.get());
+        atOnceSpoken_ = spoken(form.get());
+        return true;
+    }
+
     void compareWithAtOnce(TForm1* form)
     {
         for (size_t i = 0; i < std::size(pages); ++i) {
@@ -188,22 +208,13 @@ private slots:
 
     void builtAtOnce()
     {
-        auto form = std::make_unique<TForm1>();
-        nameControlsForScreenReaders(form.get());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QVERIFY(form->pagesBuilt());
-        for (const auto& [page, help] : pages)
-            atOnce_.append(viewOf(form.get(), page, help));
-        viewOf(form.get(), 4, 0);
-        atOnceTabOrder_ = tabOrder(form.get());
-        atOnceSpoken_ = spoken(form.get());
+        QVERIFY(referenceBuilt());
         QVERIFY2(atOnceTabOrder_.size() >= 30, qPrintable(atOnceTabOrder_.join(u' ')));
     }
 
     void builtAfterTheFirstFrame()
     {
+        QVERIFY(referenceBuilt());
         auto form = shownLate();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(QTest::qWaitFor([&] { return form->pagesBuilt(); }));
@@ -244,6 +255,7 @@ private slots:
         QFETCH(std::function<void(TForm1*)>, reach);
         QFETCH(int, page);
         QFETCH(bool, named);
+        QVERIFY(referenceBuilt());
         auto form = shownLate();
         QVERIFY(!form->pagesBuilt());
         reach(form.get());
