@@ -53,13 +53,14 @@ private slots:
     {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QList<int>>("roles");
-        // A label is text; a result label may also announce itself.
+        // A label is text, a result label too: what a result announces is
+        // said through a notification of the window's own.
         QTest::newRow("main window, a frame") << "TForm1" << QList<int>{QAccessible::Window};
         QTest::newRow("entry field") << "QLineEdit" << QList<int>{QAccessible::EditableText};
         QTest::newRow("button") << "QPushButton" << QList<int>{QAccessible::PushButton};
         QTest::newRow("radio button") << "QRadioButton" << QList<int>{QAccessible::RadioButton};
         QTest::newRow("group box") << "QGroupBox" << QList<int>{QAccessible::Grouping};
-        QTest::newRow("label") << "QLabel" << QList<int>{QAccessible::StaticText, QAccessible::Notification};
+        QTest::newRow("label") << "QLabel" << QList<int>{QAccessible::StaticText};
     }
 
     // Every control of the kind, on every page, has one of the roles a
