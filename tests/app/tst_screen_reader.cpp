@@ -12,8 +12,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <utility>
+
 #include "accessibility.h"
-#include "calendar_accessible.h"
 #include "full_spellings.h"
 #include "month_calendar.h"
 #include "tform1.h"
@@ -312,11 +313,16 @@ private slots:
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("poniedziałek"));
         QCOMPARE(table->cellAt(0, 6)->text(QAccessible::Name), QStringLiteral("niedziela"));
 
-        for (const QDate month : {QDate(2009, 1, 1), QDate(2026, 2, 1), QDate(2024, 9, 1)}) {
+        // Each month with the Monday its grid starts on, as a wall calendar
+        // shows it; the grid runs on day by day, six weeks.
+        const std::pair<QDate, QDate> months[] = {{QDate(2009, 1, 1), QDate(2008, 12, 29)},
+                                                  {QDate(2026, 2, 1), QDate(2026, 1, 26)},
+                                                  {QDate(2024, 9, 1), QDate(2024, 8, 26)}};
+        for (const auto& [month, firstShown] : months) {
             calendar->setCurrentPage(month.year(), month.month());
             for (int row = 1; row < 7; ++row)
                 for (int column = 0; column < 7; ++column) {
-                    const QDate date = dateInCalendarCell(calendar, row - 1, column);
+                    const QDate date = firstShown.addDays(7 * (row - 1) + column);
                     QCOMPARE(view->model()->index(row, column).data().toInt(), date.day());
                     QCOMPARE(table->cellAt(row, column)->text(QAccessible::Name),
                              QLocale(QLocale::Polish).toString(date, QLocale::LongFormat));
