@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
@@ -42,13 +43,6 @@ class ClassLooks;
 ClassLooks* classLooks = nullptr;
 void ensureClassLooks();
 
-void fillWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 // For an enabled control, in an active or inactive window: nothing in the
 // window is ever disabled, and the system's disabled colours stay as they are.
 void setTextColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour)
@@ -57,11 +51,23 @@ void setTextColour(QPalette& palette, QPalette::ColorRole role, const QColor& co
     palette.setColor(QPalette::Inactive, role, colour);
 }
 
-void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+// A control's own fixed colour (its "backgroundColor"), with a text
+// readable on it, formed anew from the application's palette as it is now
+// and replacing what the control had: Qt keeps a colour a control has of its
+// own through a change of palette. Every other colour of every control
+// follows its class and its parent.
+void giveOwnColours(QWidget* widget)
 {
-    QPalette palette = widget->palette();
-    setTextColour(palette, role, colour);
-    widget->setPalette(palette);
+    const QVariant colour = widget->property(backgroundColorProperty);
+    if (!colour.isValid())
+        return;
+    const QColor fixed(colour.toString());
+    QPalette own;  // no colour of its own yet
+    // Window for what the control holds, its own role for the control itself.
+    own.setColor(QPalette::Window, fixed);
+    own.setColor(widget->backgroundRole(), fixed);
+    setTextColour(own, QPalette::WindowText, readableOn(fixed, QApplication::palette().color(QPalette::WindowText)));
+    widget->setPalette(own);
 }
 
 QList<QByteArray>& systemTextColourClasses()
@@ -155,6 +161,19 @@ public:
     }
     using QProxyStyle::polish;
 
+    // A group box would draw its title in the text colour, meant for a
+    // field's base; in the window-text colour it is readable on the box's.
+    // Asked here rather than set in the box's own palette, whose colour Qt
+    // would hand on to the controls in the box and keep through a change of
+    // palette.
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override
+    {
+        if (hint == SH_GroupBox_TextLabelColor && option && widget && qobject_cast<Window*>(widget->window()))
+            return int(option->palette.color(QPalette::WindowText).rgba());
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
 private:
     static void followConventions(QWidget* widget)
     {
@@ -174,14 +193,8 @@ private:
             for (int i = 0; i < pages->count(); ++i)
                 pages->widget(i)->setAutoFillBackground(true);
         }
-        // A group box draws its title in the text colour, meant for a field's
-        // base, unless its own palette sets the window-text colour: set, the
-        // title is readable on the box's colour.
-        if (qobject_cast<QGroupBox*>(widget)) {
+        if (qobject_cast<QGroupBox*>(widget))
             widget->setAutoFillBackground(true);
-            setTextColour(widget, QPalette::WindowText,
-                          QApplication::palette(widget).color(QPalette::Active, QPalette::WindowText));
-        }
         // Qt cuts a text at 32,767 characters without a word; a field holds
         // all of it, and a failure quotes all of it.
         if (auto* field = qobject_cast<QLineEdit*>(widget))
@@ -193,16 +206,9 @@ private:
         // A radio button shows its parent's colour, as a label does.
         if (qobject_cast<QRadioButton*>(widget))
             widget->setBackgroundRole(QPalette::Window);
-        const QVariant colour = widget->property(backgroundColorProperty);
-        if (colour.isValid()) {
-            // Window for what the control holds, its own role (Button for a
-            // radio button) for the control itself.
-            fillWith(widget, QPalette::Window, QColor(colour.toString()));
-            fillWith(widget, widget->backgroundRole(), QColor(colour.toString()));
+        if (widget->property(backgroundColorProperty).isValid())
             widget->setAutoFillBackground(true);
-            setTextColour(widget, QPalette::WindowText,
-                          readableOn(QColor(colour.toString()), QApplication::palette().color(QPalette::WindowText)));
-        }
+        giveOwnColours(widget);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setTextFormat(Qt::PlainText);
             label->setAutoFillBackground(true);
@@ -218,10 +224,16 @@ class ClassLooks : public QObject {
 public:
     ClassLooks() { apply(); }
 
+    // The controls' own colours too: Qt keeps a colour a control has of its
+    // own through a change of palette.
     void apply()
     {
         applying_ = true;
         formPalettesAndFont();
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets)
+            if (widget->testAttribute(Qt::WA_WState_Polished) && qobject_cast<Window*>(widget->window()))
+                giveOwnColours(widget);
         applying_ = false;
     }
 

@@ -73,6 +73,55 @@ double textContrast(const QImage& part)
     return strongest;
 }
 
+// What differs between two pictures of the same window: empty when nothing.
+QString difference(const QImage& seen, const QImage& expected)
+{
+    if (seen.size() != expected.size())
+        return QStringLiteral("%1x%2, not %3x%4").arg(seen.width()).arg(seen.height()).arg(expected.width())
+            .arg(expected.height());
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            if (seen.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    if (differing == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ, the first at %2,%3: %4, not %5")
+        .arg(differing).arg(first.x()).arg(first.y()).arg(QColor(seen.pixel(first)).name())
+        .arg(QColor(expected.pixel(first)).name());
+}
+
+// The window with each page in front, the five pages and the information
+// page with each of its help pages, named.
+QList<std::pair<QString, QImage>> everyPage(TForm1* form)
+{
+    QList<std::pair<QString, QImage>> pictures;
+    for (int i = 0; i < form->PageControl1->count(); ++i) {
+        form->PageControl1->setCurrentIndex(i);
+        QWidget* page = form->PageControl1->widget(i);
+        if (page != form->TabSheet5) {
+            pictures.append({page->objectName(), form->grab().toImage()});
+            continue;
+        }
+        for (int j = 0; j < form->PageControl2->count(); ++j) {
+            form->PageControl2->setCurrentIndex(j);
+            pictures.append({page->objectName() + u'/' + form->PageControl2->widget(j)->objectName(),
+                             form->grab().toImage()});
+        }
+        form->PageControl2->setCurrentIndex(0);
+    }
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    return pictures;
+}
+
+// Whatever the look queued for after a change of palette has been done.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 struct Part {
     QString what;
     QWidget* control;
@@ -196,6 +245,54 @@ private slots:
         QCOMPARE(form->findChild<QGroupBox*>("GroupBox1")->palette().color(QPalette::Window), QColor(166, 202, 240));
         QCOMPARE(form->findChild<QLabel*>("Label2")->palette().color(QPalette::Window), QColor(166, 202, 240));
         QCOMPARE(form->Skladnik1->palette().color(QPalette::Base), original.color(QPalette::ToolTipBase));
+    }
+
+    void aWindowOpenWhileThePaletteChanges_data()
+    {
+        QTest::addColumn<QPalette>("before");
+        QTest::addColumn<QPalette>("after");
+        // Adwaita's light colours, whose texts are not black, and its dark
+        // ones; a high-contrast palette of white on black.
+        const QPalette light = paletteOf(QColor(246, 245, 244), QColor(46, 52, 54), Qt::white, QColor(255, 255, 220),
+                                         QColor(46, 52, 54), QColor(237, 237, 237));
+        const QPalette dark = paletteOf(QColor(53, 53, 53), QColor(238, 238, 236), QColor(45, 45, 45),
+                                        QColor(255, 255, 220), QColor(238, 238, 236), QColor(60, 60, 60));
+        const QPalette highContrast = paletteOf(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white, Qt::black);
+        QTest::newRow("light to dark") << light << dark;
+        QTest::newRow("dark to light") << dark << light;
+        QTest::newRow("light to high contrast") << light << highContrast;
+        QTest::newRow("high contrast to light") << highContrast << light;
+        QTest::newRow("the desktop's to dark") << original << dark;
+        QTest::newRow("dark to the desktop's") << dark << original;
+        QTest::newRow("the desktop's to high contrast") << original << highContrast;
+    }
+
+    // A desktop switched to another palette while the window is open: every
+    // page then looks exactly as in a window built under that palette.
+    void aWindowOpenWhileThePaletteChanges()
+    {
+        QFETCH(QPalette, before);
+        QFETCH(QPalette, after);
+        QApplication::setPalette(before);
+        settle();
+        QList<std::pair<QString, QImage>> open;
+        {
+            auto form = makeShownForm();
+            QVERIFY(form);
+            everyPage(form.get());  // every page shown once, as a user would have
+            QApplication::setPalette(after);
+            settle();
+            open = everyPage(form.get());
+        }
+        auto form = makeShownForm();
+        QVERIFY(form);
+        const QList<std::pair<QString, QImage>> built = everyPage(form.get());
+        QCOMPARE(open.size(), built.size());
+        for (qsizetype i = 0; i < open.size(); ++i) {
+            QCOMPARE(open[i].first, built[i].first);
+            const QString differs = difference(open[i].second, built[i].second);
+            QVERIFY2(differs.isEmpty(), qPrintable(open[i].first + QStringLiteral(": ") + differs));
+        }
     }
 
     void everyTextStandsOut_data()
