@@ -168,8 +168,8 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_(calendar
     // the first calendar is built.
     static const bool registered = [] {
         QAccessible::installFactory(calendarAccessible);
-        look::keepSystemTextColours("QCalendarWidget");
-        look::keepSystemTextColours("MonthCalendar");
+        look::keepSystemTextColours(QCalendarWidget::staticMetaObject);
+        look::keepSystemTextColours(MonthCalendar::staticMetaObject);
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,21 +1,25 @@
 #include "look.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QByteArray>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVariant>
 
 #include <algorithm>
@@ -70,9 +74,9 @@ void giveOwnColours(QWidget* widget)
     widget->setPalette(own);
 }
 
-QList<QByteArray>& systemTextColourClasses()
+QList<const QMetaObject*>& systemTextColourClasses()
 {
-    static QList<QByteArray> classes;
+    static QList<const QMetaObject*> classes;
     return classes;
 }
 
@@ -270,9 +274,11 @@ private:
         // or box behind the control. Qt lets a control whose class palette
         // is the application's own take its parent's, as where no theme
         // names its class.
-        for (const char* name : {"QLabel", "QAbstractButton", "QToolButton", "QRadioButton", "QCheckBox",
-                                 "QAbstractItemView", "QHeaderView"})
-            QApplication::setPalette(system, name);
+        for (const QMetaObject* kind :
+             {&QLabel::staticMetaObject, &QAbstractButton::staticMetaObject, &QToolButton::staticMetaObject,
+              &QRadioButton::staticMetaObject, &QCheckBox::staticMetaObject, &QAbstractItemView::staticMetaObject,
+              &QHeaderView::staticMetaObject})
+            QApplication::setPalette(system, kind->className());
 
         QPalette window = system;
         window.setColor(QPalette::Window, moneyGreen);
@@ -283,14 +289,14 @@ private:
         QPalette box = window;
         box.setColor(QPalette::Window, skyBlue);
         setTextColour(box, QPalette::WindowText, readableOn(skyBlue, windowText));
-        QApplication::setPalette(box, "QGroupBox");
+        QApplication::setPalette(box, QGroupBox::staticMetaObject.className());
 
         // Entry fields on the tool-tip base colour, in the group boxes.
         QPalette field = box;
         const QColor entryBase = system.color(QPalette::ToolTipBase);
         field.setColor(QPalette::Base, entryBase);
         setTextColour(field, QPalette::Text, readableOn(entryBase, system.color(QPalette::Text)));
-        QApplication::setPalette(field, "QLineEdit");
+        QApplication::setPalette(field, QLineEdit::staticMetaObject.className());
 
         // Tabs are drawn by the system, in its colours; the strip beside them
         // shows the parent's colour. Copied colour by colour, so that the
@@ -301,14 +307,14 @@ private:
             for (int role = 0; role < QPalette::NColorRoles; ++role)
                 tabs.setBrush(QPalette::ColorGroup(group), QPalette::ColorRole(role),
                               system.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
-        QApplication::setPalette(tabs, "QTabBar");
+        QApplication::setPalette(tabs, QTabBar::staticMetaObject.className());
 
         // The classes a page registered: the system's text colours.
         QPalette systemTexts = window;
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             setTextColour(systemTexts, role, system.color(role));
-        for (const QByteArray& name : std::as_const(systemTextColourClasses()))
-            QApplication::setPalette(systemTexts, name.constData());
+        for (const QMetaObject* kind : std::as_const(systemTextColourClasses()))
+            QApplication::setPalette(systemTexts, kind->className());
     }
 
     bool applying_ = false;
@@ -336,10 +342,10 @@ void installLook()
 
 void applyLayoutConventions(QWidget* window) { window->ensurePolished(); }
 
-void keepSystemTextColours(const char* className)
+void keepSystemTextColours(const QMetaObject& kind)
 {
-    if (!systemTextColourClasses().contains(className))
-        systemTextColourClasses().append(className);
+    if (!systemTextColourClasses().contains(&kind))
+        systemTextColourClasses().append(&kind);
     if (classLooks)
         classLooks->apply();
 }
@@ -378,7 +384,7 @@ void applyDensityScaling(QWidget* window, int logicalDpi)
         // tab row, and Qt's inner parts of a control ("qt_...") follow it.
         QWidget* parent = widget->parentWidget();
         if (widget->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QTabWidget*>(parent)
-            || qobject_cast<QTabBar*>(parent) || parent->inherits("QStackedWidget"))
+            || qobject_cast<QTabBar*>(parent) || qobject_cast<QStackedWidget*>(parent))
             continue;
         widget->setGeometry(scaledGeometry(widget->geometry(), measured, reference));
         const QVariant px = widget->property(fontPixelSizeProperty);

@@ -29,10 +29,11 @@ double contrastRatio(const QColor& a, const QColor& b);
 // the window's light colours.
 QColor readableOn(const QColor& background, const QColor& preferred);
 
-// The texts of the class named, and of what it holds, keep the system's
-// colours, as the tab rows' do: for a control that draws its own background
-// in the system's colours. A page calls it before its controls are built.
-void keepSystemTextColours(const char* className);
+// The texts of the class (its staticMetaObject), and of what it holds, keep
+// the system's colours, as the tab rows' do: for a control that draws its
+// own background in the system's colours. A page calls it before its
+// controls are built.
+void keepSystemTextColours(const QMetaObject& kind);
 
 // Loads the MS Sans Serif file; false when it is missing (the fallbacks serve).
 bool loadFonts();
