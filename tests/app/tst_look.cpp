@@ -1,6 +1,8 @@
-// The window's fonts, the conventions every control of a kind follows, labels
-// that fit their captions, and the scaling arithmetic of the density rule
-// (the rule on the whole window is tst_density's).
+// The window's fonts, the contrast ratio its texts are chosen by, the
+// conventions every control of a kind follows, labels that fit their
+// captions, long results under the labels after them on every page, and the
+// scaling arithmetic of the density rule (the rule on the whole window is
+// tst_density's). Expected values are the layout's, written out.
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -39,12 +41,38 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2, not %3").arg(k).arg(look::linearSrgbChannels[k], 0, 'g', 17)
                                     .arg(formula, 0, 'g', 17)));
         }
-        // A colour finer than 8 bits a channel is computed.
-        const QColor fine = QColor::fromRgba64(1000, 30000, 65000);
-        auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        const double luminance = 0.2126 * channel(fine.redF()) + 0.7152 * channel(fine.greenF())
-            + 0.0722 * channel(fine.blueF());
-        QCOMPARE(look::contrastRatio(fine, Qt::black), (luminance + 0.05) / 0.05);
+    }
+
+    void contrastRatios_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");  // to four decimals
+        const QColor black(Qt::black), white(Qt::white);
+        QTest::newRow("black on white") << black << white << 21.0;
+        QTest::newRow("white on black") << white << black << 21.0;
+        QTest::newRow("a colour on itself") << QColor(192, 220, 192) << QColor(192, 220, 192) << 1.0;
+        // WCAG's own examples: #767676 is the lightest grey that stands out
+        // from white by 4.5:1, #777777 the darkest that does not.
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << white << 4.5422;
+        QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << white << 4.4781;
+        // The window's colours under black text.
+        QTest::newRow("black on money green") << black << QColor(192, 220, 192) << 14.2397;
+        QTest::newRow("black on sky blue") << black << QColor(166, 202, 240) << 12.3279;
+        QTest::newRow("black on cream") << black << QColor(255, 251, 240) << 20.3091;
+        // Finer than 8 bits a channel: no written-out channel serves.
+        QTest::newRow("a colour of 16 bits a channel on black") << QColor::fromRgba64(1000, 30000, 65000) << black
+                                                               << 4.9544;
+    }
+
+    // The contrast ratio by WCAG 2.x, the values worked out by hand.
+    void contrastRatios()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        const double found = look::contrastRatio(a, b);
+        QVERIFY2(std::abs(found - ratio) < 5e-5, qPrintable(QString::number(found, 'f', 6)));
     }
 
     // The window font: the layout's 8-pt MS Sans Serif, 13 pixels high.
@@ -194,9 +222,13 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QPoint>("topLeft");  // as laid out
-        QTest::newRow("11 px in a box") << "Label2" << QPoint(80, 112);
-        QTest::newRow("19 px") << "Label15" << QPoint(288, 304);
-        QTest::newRow("32 px") << "Label50" << QPoint(240, 320);
+        QTest::addColumn<QString>("family");  // of the font the empty size belongs to
+        QTest::addColumn<QSize>("empty");     // one space in that font
+        // The layout's 11-px labels are 13 high; Liberation Sans (and Arimo,
+        // of the same metrics) is 21 high at 19 px and 36 at 32.
+        QTest::newRow("11 px in a box") << "Label2" << QPoint(80, 112) << "MS Sans Serif" << QSize(3, 13);
+        QTest::newRow("19 px") << "Label15" << QPoint(288, 304) << "Liberation Sans" << QSize(5, 21);
+        QTest::newRow("32 px") << "Label50" << QPoint(240, 320) << "Liberation Sans" << QSize(9, 36);
     }
 
     void labelsFitTheirCaption()
@@ -219,8 +251,13 @@ private slots:
         QCOMPARE(l->textFormat(), Qt::PlainText);
         QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(QStringLiteral("<i>Wynik</i>")));
         setCaption(l, QString());
-        const QFontMetrics metrics(l->font());
-        QCOMPARE(l->geometry(), QRect(topLeft, QSize(metrics.horizontalAdvance(u' '), metrics.height())));
+        QCOMPARE(l->pos(), topLeft);
+        QFETCH(QString, family);
+        QFETCH(QSize, empty);
+        const QString shown = QFontInfo(l->font()).family();
+        if (shown != family && !(family == QLatin1String("Liberation Sans") && shown == QLatin1String("Arimo")))
+            QSKIP(qPrintable(QStringLiteral("the empty size is %1's; this font is %2").arg(family, shown)));
+        QCOMPARE(l->size(), empty);
     }
 
     // Qt polishes a control made after the window was shown as it shows it,
@@ -249,17 +286,81 @@ private slots:
         QCOMPARE(button->font().pixelSize(), 11);
     }
 
-    // A later label is drawn over an earlier one where they overlap: a long
-    // perimeter runs under the unit after it.
-    void laterLabelCoversEarlier()
+    void longResultRunsUnderTheLabelsAfterIt_data()
     {
+        QTest::addColumn<QStringList>("entries");    // field=text
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QPoint>("numberAt");        // as laid out
+        QTest::addColumn<QStringList>("over");       // the labels after it that it reaches, in layout order
+        QTest::addColumn<QList<QPoint>>("overAt");   // as laid out
+        QTest::newRow("perimeter Label15 under Label16")
+            << QStringList{"Szerokosc=1e15", "Wysokosc=1e15"} << "Button5" << "Label15" << QPoint(288, 304)
+            << QStringList{"Label16"} << QList<QPoint>{{392, 304}};
+        QTest::newRow("width echo Label9 under Label12")
+            << QStringList{"Szerokosc=1e9", "Wysokosc=0"} << "Button5" << "Label9" << QPoint(328, 40)
+            << QStringList{"Label12"} << QList<QPoint>{{384, 40}};
+        QTest::newRow("height echo Label10 under Label11")
+            << QStringList{"Szerokosc=0", "Wysokosc=1e9"} << "Button5" << "Label10" << QPoint(488, 136)
+            << QStringList{"Label11"} << QList<QPoint>{{544, 136}};
+        QTest::newRow("rectangle Label18 under Label40 and its 2")
+            << QStringList{"Bok1=1e7", "Bok2=1e7"} << "Button6" << "Label18" << QPoint(72, 152)
+            << QStringList{"Label40", "Label43"} << QList<QPoint>{{160, 152}, {184, 152}};
+        QTest::newRow("triangle Label28 under Label41 and its 2")
+            << QStringList{"podstawatrojkata=1e7", "wysokosctrojkata=1e7"} << "Button7" << "Label28" << QPoint(80, 152)
+            << QStringList{"Label41", "Label44"} << QList<QPoint>{{168, 152}, {192, 152}};
+        QTest::newRow("parallelogram Label38 under Label42 and its 2")
+            << QStringList{"podstawarowniaka=1e7", "wysokoscrowniaka=1e7"} << "Button8" << "Label38"
+            << QPoint(80, 152) << QStringList{"Label42", "Label45"} << QList<QPoint>{{160, 152}, {184, 152}};
+        QTest::newRow("volume Label50 under Label51 and its 3")
+            << QStringList{"szer=1e6", "dlu=1e6", "wyso=1e6"} << "Button9" << "Label50" << QPoint(240, 320)
+            << QStringList{"Label51", "Label52"} << QList<QPoint>{{552, 320}, {600, 312}};
+    }
+
+    // A long number grows to the right from its left edge and runs under
+    // the labels after it, which stay where they are, keep their size and
+    // are drawn over its end: the later label over the earlier one.
+    void longResultRunsUnderTheLabelsAfterIt()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, button);
+        QFETCH(QString, number);
+        QFETCH(QPoint, numberAt);
+        QFETCH(QStringList, over);
+        QFETCH(QList<QPoint>, overAt);
         auto form = makeShownForm();
         QVERIFY(form);
-        form->PageControl1->setCurrentWidget(form->TabSheet2);
-        setCaption(form->Label15, QStringLiteral("123 456 792,00"));
-        const QRect overlap = form->Label15->geometry() & form->Label16->geometry();
-        QVERIFY(!overlap.isEmpty());
-        QCOMPARE(form->Label15->parentWidget()->childAt(overlap.center()), form->Label16);
+        auto* numberLabel = form->findChild<QLabel*>(number);
+        QVERIFY(numberLabel);
+        for (int i = 0; i < form->PageControl1->count(); ++i)
+            if (form->PageControl1->widget(i)->isAncestorOf(numberLabel))
+                form->PageControl1->setCurrentIndex(i);
+        QList<QLabel*> covering;
+        QList<QSize> sizes;
+        for (const QString& name : over) {
+            covering << form->findChild<QLabel*>(name);
+            QVERIFY2(covering.back(), qPrintable(name));
+            sizes << covering.back()->size();
+        }
+
+        for (const QString& entry : entries) {
+            auto* field = form->findChild<QLineEdit*>(entry.section(u'=', 0, 0));
+            QVERIFY2(field, qPrintable(entry));
+            retype(field, entry.section(u'=', 1));
+        }
+        const ShownBoxes shown =
+            runAndCloseBoxes([&] { QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton); });
+        QVERIFY2(shown.none(), shown.why());
+
+        QCOMPARE(numberLabel->pos(), numberAt);
+        for (qsizetype i = 0; i < covering.size(); ++i) {
+            QLabel* label = covering[i];
+            QCOMPARE(label->pos(), overAt[i]);
+            QCOMPARE(label->size(), sizes[i]);
+            const QRect overlap = numberLabel->geometry() & label->geometry();
+            QVERIFY2(!overlap.isEmpty(), qPrintable(numberLabel->text() + QStringLiteral(" does not reach ") + over[i]));
+            QCOMPARE(label->parentWidget()->childAt(overlap.center()), label);
+        }
     }
 
     void scaled_data()

@@ -228,29 +228,6 @@ private slots:
         QCOMPARE(result(figure)->text(), figure == Triangle ? QStringLiteral("5,00") : QStringLiteral("10,00"));
     }
 
-    void longAreaRunsUnderTheUnitLabel_data()
-    {
-        QTest::addColumn<int>("figure");
-        QTest::newRow("rectangle") << int(Rectangle);
-        QTest::newRow("triangle") << int(Triangle);
-        QTest::newRow("parallelogram") << int(Parallelogram);
-    }
-
-    // The result grows to the right; the unit label after it stays where it
-    // is, keeps its size and is drawn over the result's end.
-    void longAreaRunsUnderTheUnitLabel()
-    {
-        QFETCH(int, figure);
-        const QRect unitBefore = unit(figure)->geometry();
-        const QPoint resultLeftTop = result(figure)->pos();
-
-        QVERIFY2(calculate(figure, "1000000", "1000000").none(), "no box was expected");
-        QCOMPARE(result(figure)->pos(), resultLeftTop);
-        QVERIFY(result(figure)->geometry().right() > unit(figure)->x());
-        QCOMPARE(unit(figure)->geometry(), unitBefore);
-        QCOMPARE(result(figure)->parentWidget()->childAt(unitBefore.center()), unit(figure));
-    }
-
     void tabOrder_data()
     {
         QTest::addColumn<QString>("chosen");  // empty: no unit chosen

@@ -194,37 +194,6 @@ private slots:
         QCOMPARE(log.entries, writes);
     }
 
-    void longCaptionsRunUnderTheUnitLabel_data()
-    {
-        QTest::addColumn<QString>("width");
-        QTest::addColumn<QString>("height");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("unit");
-        QTest::newRow("perimeter under Label16") << "1e15" << "1e15" << "Label15" << "Label16";
-        QTest::newRow("width under Label12") << "1e9" << "0" << "Label9" << "Label12";
-        QTest::newRow("height under Label11") << "0" << "1e9" << "Label10" << "Label11";
-    }
-
-    // The number grows to the right; the unit label after it stays where it
-    // is, keeps its size and is drawn over the number's end.
-    void longCaptionsRunUnderTheUnitLabel()
-    {
-        QFETCH(QString, width);
-        QFETCH(QString, height);
-        QFETCH(QString, number);
-        QFETCH(QString, unit);
-        auto* numberLabel = form->GroupBox4->findChild<QLabel*>(number);
-        auto* unitLabel = form->GroupBox4->findChild<QLabel*>(unit);
-        const QRect unitBefore = unitLabel->geometry();
-        const QPoint numberLeftTop = numberLabel->pos();
-
-        QVERIFY2(calculate(width, height).none(), "no box was expected");
-        QCOMPARE(numberLabel->pos(), numberLeftTop);
-        QVERIFY(numberLabel->geometry().right() > unitLabel->x());
-        QCOMPARE(unitLabel->geometry(), unitBefore);
-        QCOMPARE(form->GroupBox4->childAt(unitLabel->geometry().center()), unitLabel);
-    }
-
     void tabOrder_data()
     {
         QTest::addColumn<QString>("chosen");  // empty: no unit chosen

@@ -164,22 +164,6 @@ private slots:
         QCOMPARE(form->Label50->text(), QStringLiteral("10,00"));
     }
 
-    // The volume grows to the right; the unit label and the "3" stay where
-    // they are and are drawn over the volume's end.
-    void longVolumeRunsUnderTheUnitLabel()
-    {
-        const QRect unitBefore = form->Label51->geometry();
-        const QRect cubeBefore = form->Label52->geometry();
-        const QPoint volumeLeftTop = form->Label50->pos();
-
-        QVERIFY2(calculate("1e6", "1e6", "1e6").none(), "no box was expected");
-        QCOMPARE(form->Label50->pos(), volumeLeftTop);
-        QVERIFY(form->Label50->geometry().right() > form->Label51->x());
-        QCOMPARE(form->Label51->geometry(), unitBefore);
-        QCOMPARE(form->Label52->geometry(), cubeBefore);
-        QCOMPARE(form->GroupBox8->childAt(unitBefore.center()), form->Label51);
-    }
-
     void tabOrder_data()
     {
         QTest::addColumn<QString>("chosen");  // empty: no unit chosen
