@@ -346,6 +346,9 @@ private slots:
             << "TabSheet1" << windowText << QColor(238, 238, 236) << paleYellow << black;
         QTest::newRow("light grey on a sky blue box: black")
             << "GroupBox8" << windowText << QColor(238, 238, 236) << paleYellow << black;
+        // 6.8:1 on the cream panel, 4.1:1 on the sky blue box around it.
+        QTest::newRow("dark grey on the cream panel, kept, in a box where it is not")
+            << "Panel1" << windowText << QColor(89, 89, 89) << paleYellow << QColor(89, 89, 89);
         QTest::newRow("yellow on the cream panel: black") << "Panel1" << windowText << QColor(Qt::yellow) << paleYellow
                                                          << black;
         QTest::newRow("dark grey in a field on a black tool tip base: white")
