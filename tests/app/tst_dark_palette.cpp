@@ -1,6 +1,7 @@
 // Every text stays readable whatever palette the desktop hands the program:
 // the window's backgrounds are fixed light colours, so a dark palette's light
-// texts must not be drawn on them. Measured on what the controls draw.
+// texts must not be drawn on them. Measured on what the controls draw. And a
+// window open while the palette changes looks as one built under the new.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QGroupBox>
