@@ -55,8 +55,11 @@ SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\[?\{'.*\}\]?)?\s*$")
 
 
 # Orca's debug file frames the handling of each event it takes from the
-# applications ("vvvvv PROCESS OBJECT EVENT type vvvvv", then "^^^^^ ... ^^^^^").
-EVENT_FRAME = re.compile(r"^\s*(v{5}|\^{5}) PROCESS OBJECT EVENT (\S+)")
+# applications: "vvvvv PROCESS OBJECT EVENT type vvvvv" to "^^^^^ PROCESS ...
+# ^^^^^" (Orca 43), "vvvvv START PRIORITY-n OBJECT EVENT TYPE (queue size: m)
+# vvvvv" to "^^^^^ FINISHED PRIORITY-n ... ^^^^^" (Orca 48).
+EVENT_FRAME = re.compile(r"^(v{5}|\^{5}) (?:PROCESS|START PRIORITY-\d+|FINISHED PRIORITY-\d+) "
+                         r"OBJECT EVENT (\S+)(?: \(queue size: (\d+)\))?")
 # The events in which Orca presents a control that took the focus.
 FOCUS_EVENTS = ("object:state-changed:focused", "focus:")
 
@@ -74,13 +77,14 @@ class OrcaSession:
         self.debug_file = os.path.join(self.root, "orca-debug.txt")
         self.spoken_file = os.path.join(self.root, "spoken.txt")
         # What was read of the debug file: its length, the end of a line
-        # not yet whole, every utterance, and where each focus change's
-        # utterances begin and end.
+        # not yet whole, every utterance, and each event Orca handled: its
+        # type, where its utterances begin and end, and how many events
+        # still waited behind it (None where Orca does not say).
         self._offset = 0
         self._partial = b""
         self._heard = []
         self._frame = None
-        self._focus_frames = []
+        self._frames = []
         self._read = 0
 
     # -- start and stop ----------------------------------------------------
@@ -204,12 +208,16 @@ class OrcaSession:
                 self._heard.append(said.group(1))
                 continue
             frame = EVENT_FRAME.match(text)
-            if frame and frame.group(2) in FOCUS_EVENTS:
-                if frame.group(1).startswith("v"):
-                    self._frame = len(self._heard)
-                elif self._frame is not None:
-                    self._focus_frames.append((self._frame, len(self._heard)))
-                    self._frame = None
+            if not frame:
+                continue
+            kind = frame.group(2).lower()
+            if frame.group(1).startswith("v"):
+                queue = frame.group(3)
+                self._frame = (kind, len(self._heard), None if queue is None else int(queue))
+            elif self._frame is not None and self._frame[0] == kind:
+                kind, first, queue = self._frame
+                self._frames.append((kind, first, len(self._heard), queue))
+                self._frame = None
 
     def utterances(self):
         self._follow()
@@ -271,17 +279,31 @@ class OrcaSession:
         """Waits until Orca has presented a focus change since the mark and
         returns what it said for it: all Orca says for one focus change it
         says while it handles that one event, between the lines that open
-        and close its handling in the debug file."""
+        and close its handling in the debug file.
+
+        Then, where Orca says how many events wait behind the one it takes,
+        waits until it has taken the last: Orca 48 takes a focus change
+        before the events that came with it, and one of these taken later
+        (the tab row's selection after a page change) ends a review begun
+        in between."""
         deadline = time.monotonic() + timeout
+        focus = None
+        scan = 0
         while True:
             self._follow()
-            for first, end in self._focus_frames:
-                if first >= self._read and end > first:
+            while scan < len(self._frames):
+                kind, first, end, queue = self._frames[scan]
+                if focus is None and kind in FOCUS_EVENTS and first >= self._read and end > first:
+                    focus = scan
+                if focus is not None and queue in (None, 0):
+                    kind, first, end, _ = self._frames[focus]
                     self._read = end
                     return self._heard[first:end]
+                scan += 1
             if time.monotonic() > deadline:
-                raise SessionError("no focus change presented within %d s; heard since: %r"
-                                   % (timeout, self._heard[self._read:]))
+                raise SessionError("%s within %d s; heard since: %r"
+                                   % ("no focus change presented" if focus is None
+                                      else "Orca's events not all taken", timeout, self._heard[self._read:]))
             time.sleep(0.05)
 
     def diagnosis(self):

@@ -85,7 +85,8 @@ class ListeningTest(unittest.TestCase):
         """Presses a key that moves the focus and returns all Orca said for
         the control it landed on. Orca may say more than one thing for it:
         the page, the group, then the control; the next key waits until it
-        has said the last, so that nothing late is taken for the next key's."""
+        has said the last, so that nothing late is taken for the next key's,
+        and until Orca has taken the other events the key brought."""
         self.session.mark()
         self.session.keys(key)
         return self._heard(self.session.wait_for_focus, 20)
