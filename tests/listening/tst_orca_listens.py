@@ -10,10 +10,11 @@ the utterances Orca logged: the tabs with their places, each result with its
 unit in words, a failure, a unit choice, and a review of a page brought to
 front. Orca's debug file is followed as it grows, and each wait ends on what
 it waits for there: an utterance, utterances in order, or the end of Orca's
-handling of a focus change (all it says for one). It never waits for a fixed
-time nor presses a key again; a timeout is only a limit, after which the test
-fails with what was heard. ZETRIX_ORCA_KEEP=1 keeps the session's folder
-(Orca's debug file, the speech file).
+handling of a focus change (all it says for one) and of the events queued
+behind it. It never waits for a fixed time nor presses a key again; a timeout
+is only a limit, after which the test fails with what was heard.
+ZETRIX_ORCA_KEEP=1 keeps the session's folder (Orca's debug file, the speech
+file).
 """
 
 import os
