@@ -54,6 +54,16 @@ GenericLanguage "pl" "pl" "utf-8"
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\[?\{'.*\}\]?)?\s*$")
 
 
+# Orca's debug file frames the handling of each event it takes from the
+# applications: "vvvvv PROCESS OBJECT EVENT type vvvvv" to "^^^^^ PROCESS ...
+# ^^^^^" (Orca 43), "vvvvv START PRIORITY-n OBJECT EVENT TYPE (queue size: m)
+# vvvvv" to "^^^^^ FINISHED PRIORITY-n ... ^^^^^" (Orca 48).
+EVENT_FRAME = re.compile(r"^(v{5}|\^{5}) (?:PROCESS|START PRIORITY-\d+|FINISHED PRIORITY-\d+) "
+                         r"OBJECT EVENT (\S+)(?: \(queue size: (\d+)\))?")
+# The events in which Orca presents a control that took the focus.
+FOCUS_EVENTS = ("object:state-changed:focused", "focus:")
+
+
 class SessionError(Exception):
     pass
 
@@ -66,6 +76,15 @@ class OrcaSession:
         self.env = {}
         self.debug_file = os.path.join(self.root, "orca-debug.txt")
         self.spoken_file = os.path.join(self.root, "spoken.txt")
+        # What was read of the debug file: its length, the end of a line
+        # not yet whole, every utterance, and each event Orca handled: its
+        # type, where its utterances begin and end, and how many events
+        # still waited behind it (None where Orca does not say).
+        self._offset = 0
+        self._partial = b""
+        self._heard = []
+        self._frame = None
+        self._frames = []
         self._read = 0
 
     # -- start and stop ----------------------------------------------------
@@ -170,38 +189,122 @@ class OrcaSession:
 
     # -- what was spoken ---------------------------------------------------
 
-    def utterances(self):
+    def _follow(self):
+        """Reads what Orca appended to its debug file since the last look."""
         try:
-            with open(self.debug_file, encoding="utf-8", errors="replace") as f:
-                return [m.group(1) for m in map(SPEECH_LINE.search, f) if m]
+            with open(self.debug_file, "rb") as f:
+                f.seek(self._offset)
+                block = f.read()
         except FileNotFoundError:
-            return []
+            return
+        self._offset += len(block)
+        lines = (self._partial + block).split(b"\n")
+        # A line Orca is still writing waits for its end.
+        self._partial = lines.pop()
+        for line in lines:
+            text = line.decode("utf-8", errors="replace")
+            said = SPEECH_LINE.search(text)
+            if said:
+                self._heard.append(said.group(1))
+                continue
+            frame = EVENT_FRAME.match(text)
+            if not frame:
+                continue
+            kind = frame.group(2).lower()
+            if frame.group(1).startswith("v"):
+                queue = frame.group(3)
+                self._frame = (kind, len(self._heard), None if queue is None else int(queue))
+            elif self._frame is not None and self._frame[0] == kind:
+                kind, first, queue = self._frame
+                self._frames.append((kind, first, len(self._heard), queue))
+                self._frame = None
+
+    def utterances(self):
+        self._follow()
+        return list(self._heard)
 
     def mark(self):
         """What is spoken from now on is what the next waits look at."""
-        self._read = len(self.utterances())
+        self._follow()
+        self._read = len(self._heard)
 
     def spoken_since_mark(self):
-        return self.utterances()[self._read:]
+        self._follow()
+        return self._heard[self._read:]
+
+    def _await(self, step, timeout, what):
+        """Runs step on each utterance as it is heard, from the mark on, until
+        it says it is done; moves the mark past the utterance that ended it.
+        what() names what was waited for, should it never come."""
+        deadline = time.monotonic() + timeout
+        start = position = self._read
+        while True:
+            self._follow()
+            while position < len(self._heard):
+                position += 1
+                if step(self._heard[position - 1]):
+                    self._read = position
+                    return self._heard[start:position]
+            if time.monotonic() > deadline:
+                raise SessionError("not heard within %d s: %s; heard since: %r"
+                                   % (timeout, what(), self._heard[start:]))
+            time.sleep(0.05)
 
     def wait_for_speech(self, pattern, timeout=20):
-        """Waits until an utterance since the mark matches; returns it and
-        moves the mark past it."""
+        """Waits for an utterance since the mark that matches; returns it."""
         expression = re.compile(pattern)
+        return self._await(lambda said: expression.search(said), timeout, lambda: repr(pattern))[-1]
 
-        def found():
-            said = self.utterances()
-            for i in range(self._read, len(said)):
-                if expression.search(said[i]):
-                    self._read = i + 1
-                    return said[i]
-            return None
+    def wait_for_sequence(self, patterns, timeout=20):
+        """Waits for the patterns in order, each within one utterance: one
+        utterance may hold several of them, one after the other, and others
+        may come between. Returns what was heard up to the last."""
+        expressions = [re.compile(pattern) for pattern in patterns]
+        matched = [0]
 
-        try:
-            return self._wait(found, timeout, "")
-        except SessionError:
-            raise SessionError("not heard within %d s: %r; heard since: %r"
-                               % (timeout, pattern, self.spoken_since_mark())) from None
+        def step(said):
+            at = 0
+            while matched[0] < len(expressions):
+                found = expressions[matched[0]].search(said, at)
+                if not found:
+                    return False
+                matched[0] += 1
+                at = found.end()
+            return True
+
+        return self._await(step, timeout,
+                           lambda: "in order %r (heard the first %d)" % (list(patterns), matched[0]))
+
+    def wait_for_focus(self, timeout=20):
+        """Waits until Orca has presented a focus change since the mark and
+        returns what it said for it: all Orca says for one focus change it
+        says while it handles that one event, between the lines that open
+        and close its handling in the debug file.
+
+        Then, where Orca says how many events wait behind the one it takes,
+        waits until it has taken the last: Orca 48 takes a focus change
+        before the events that came with it, and one of these taken later
+        (the tab row's selection after a page change) ends a review begun
+        in between."""
+        deadline = time.monotonic() + timeout
+        focus = None
+        scan = 0
+        while True:
+            self._follow()
+            while scan < len(self._frames):
+                kind, first, end, queue = self._frames[scan]
+                if focus is None and kind in FOCUS_EVENTS and first >= self._read and end > first:
+                    focus = scan
+                if focus is not None and queue in (None, 0):
+                    kind, first, end, _ = self._frames[focus]
+                    self._read = end
+                    return self._heard[first:end]
+                scan += 1
+            if time.monotonic() > deadline:
+                raise SessionError("%s within %d s; heard since: %r"
+                                   % ("no focus change presented" if focus is None
+                                      else "Orca's events not all taken", timeout, self._heard[self._read:]))
+            time.sleep(0.05)
 
     def diagnosis(self):
         """Whether each process still runs, and the end of its log."""

@@ -8,11 +8,17 @@ Each run starts a private desktop with Orca (orca_session.py), starts the
 program, does every task of the four calculation pages by keyboard, and checks
 the utterances Orca logged: the tabs with their places, each result with its
 unit in words, a failure, a unit choice, and a review of a page brought to
-front. It waits on what is spoken, never for a fixed time. ZETRIX_ORCA_KEEP=1
-keeps the session's folder (Orca's debug file, the speech file).
+front. Orca's debug file is followed as it grows, and each wait ends on what
+it waits for there: an utterance, utterances in order, or the end of Orca's
+handling of a focus change (all it says for one) and of the events queued
+behind it. It never waits for a fixed time nor presses a key again; a timeout
+is only a limit, after which the test fails with what was heard.
+ZETRIX_ORCA_KEEP=1 keeps the session's folder (Orca's debug file, the speech
+file).
 """
 
 import os
+import re
 import sys
 import time
 import unittest
@@ -52,8 +58,11 @@ class ListeningTest(unittest.TestCase):
     # -- steps as a user takes them ----------------------------------------
 
     def hear(self, pattern, timeout=20):
+        return self._heard(self.session.wait_for_speech, pattern, timeout)
+
+    def _heard(self, wait, *args):
         try:
-            return self.session.wait_for_speech(pattern, timeout)
+            return wait(*args)
         except SessionError as error:
             # The session's folder is kept for a look at what went wrong.
             self.session.keep = True
@@ -66,68 +75,37 @@ class ListeningTest(unittest.TestCase):
         return self.hear(then)
 
     def press_and_hear(self, key, *parts):
-        """Presses the key and waits for the parts to be said in order, in
-        one utterance or several (Orca 48 says in one what 43 says in two)."""
+        """Presses the key and waits for the parts to be said in order, each
+        within one utterance, in one utterance or several (Orca 48 says in
+        one what 43 says in two)."""
         self.session.mark()
         self.session.keys(key)
-        self.hear_in_order(*parts)
+        self._heard(self.session.wait_for_sequence, parts, 20)
 
-    def hear_in_order(self, *parts):
-        import re
-        start = self.session._read
-        expression = re.compile(".*?".join("(?:%s)" % part for part in parts))
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline:
-            said = self.session.utterances()[start:]
-            if expression.search(" | ".join(said)):
-                self.session._read = start + len(said)
-                return
-            time.sleep(0.05)
-        self.session.keep = True
-        self.fail("not heard in order within 20 s: %r; heard: %r\n%s"
-                  % (parts, self.session.utterances()[start:], self.session.diagnosis()))
-
-    def settled(self, quiet=0.8):
-        """What Orca said since the mark, once it has said something and then
-        nothing more for a while: under load the words for one key may come
-        late, and must not be taken for the next key's."""
-        start = self.session._read
-        self.hear(r".")
-        said = self.session.utterances()[start:]
-        calm = time.monotonic()
-        while time.monotonic() - calm < quiet:
-            time.sleep(0.05)
-            now = self.session.utterances()[start:]
-            if len(now) != len(said):
-                said, calm = now, time.monotonic()
-        self.session._read = start + len(said)
-        return said
+    def focus_moved_by(self, key):
+        """Presses a key that moves the focus and returns all Orca said for
+        the control it landed on. Orca may say more than one thing for it:
+        the page, the group, then the control; the next key waits until it
+        has said the last, so that nothing late is taken for the next key's,
+        and until Orca has taken the other events the key brought."""
+        self.session.mark()
+        self.session.keys(key)
+        return self._heard(self.session.wait_for_focus, 20)
 
     def tab_to(self, pattern, most=25):
         """Tabs on until Orca names the control wanted."""
         for _ in range(most):
-            self.session.mark()
-            self.session.keys("Tab")
-            # Orca may say more than one thing for one key: the page, the
-            # group, then the control.
-            if any(self._matches(pattern, line) for line in self.settled()):
+            said = self.focus_moved_by("Tab")
+            if any(re.search(pattern, line) for line in said):
                 return pattern
         self.fail("Tab never reached %r" % pattern)
-
-    @staticmethod
-    def _matches(pattern, said):
-        import re
-        return re.search(pattern, said) is not None
 
     def page(self, name, place=None):
         """Ctrl+Tab on to the page. From the tab row its tab is read, with its
         place; from inside a page the focus moves into the new page, which is
         read by its name."""
-        import re
         for _ in range(5):
-            self.session.mark()
-            self.session.keys("ctrl+Tab")
-            said = self.settled()
+            said = self.focus_moved_by("ctrl+Tab")
             for i, line in enumerate(said):
                 if line.startswith(name + " zakładka strony"):
                     if place:
@@ -212,16 +190,9 @@ class ListeningTest(unittest.TestCase):
         self.calculate("Oblicz objętość", r"Objętość: 24,00 metra sześciennego\.?$")
 
     def review(self, key, pattern=r"."):
-        """A review key, pressed again where Orca said nothing for it: Orca 48
-        now and then lets one pass while it still reads the review's lines."""
-        for _ in range(3):
-            self.session.mark()
-            self.session.keys(key)
-            try:
-                return self.session.wait_for_speech(pattern, 6)
-            except SessionError:
-                continue
-        return self.hear(pattern, 1)
+        """A review key: Orca reads one line for it, and the next key waits
+        for that line, so that each line is taken for its own key."""
+        return self.press(key, pattern)
 
     def test_7_review_reads_the_page_in_front(self):
         # Reviewing the window while other pages are hidden must not keep
