@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTabWidget>
-#include <QWindow>
 
 #include "page_keys.h"
 
@@ -73,10 +72,14 @@ MainFrame::MainFrame(QWidget* parent, Building building)
 void MainFrame::build()
 {
     buildPageInFront();
-    if (late_)
+    if (late_) {
         pagesBuilt_ = false;
-    else
+        // The user's input, wherever Qt hands it (a shortcut's key goes to
+        // the focused control before the window sees it).
+        qApp->installEventFilter(this);
+    } else {
         buildPagesBehind();
+    }
 
     setFixedSize(717, 448);
     look::applyLayoutConventions(this);
@@ -99,8 +102,7 @@ void MainFrame::buildPagesLate()
     if (pagesBuilt_)
         return;
     pagesBuilt_ = true;  // once, even when it fails
-    if (QWindow* window = windowHandle())
-        window->removeEventFilter(this);
+    qApp->removeEventFilter(this);
     try {
         const QList<ShownPage> shown = shownPages(this);
         buildPagesBehind();
@@ -119,6 +121,12 @@ void MainFrame::buildPagesLate()
         return;
     }
     emit pagesReady();
+}
+
+MainFrame::~MainFrame()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
 }
 
 void MainFrame::rethrowBuildFailure() const
@@ -150,12 +158,6 @@ bool MainFrame::event(QEvent* event)
         if (isMinimized())
             buildPagesLate();
         break;
-    case QEvent::Show:
-        // Everything the user does reaches the window through its platform
-        // window first, the keys for the focused control included.
-        if (!pagesBuilt_ && windowHandle())
-            windowHandle()->installEventFilter(this);
-        break;
     default:
         break;
     }
@@ -165,7 +167,7 @@ bool MainFrame::event(QEvent* event)
 bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // Before the first frame: the user's input has them built first.
-    if (watched == windowHandle() && isInput(event->type())) {
+    if (isInput(event->type())) {
         buildPagesLate();
         if (failure_)
             return true;

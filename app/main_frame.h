@@ -26,6 +26,8 @@ public:
         PagesAfterFirstFrame,  // the page in front first, the others after the first frame
     };
 
+    ~MainFrame() override;
+
     bool pagesBuilt() const { return pagesBuilt_; }
 
     // Rethrows what building the pages behind threw, if it failed. The

@@ -18,12 +18,16 @@ void TForm1::buildPage(QWidget* page)
         setupInfoPage(TabSheet5);
 }
 
-void TForm1::buildPageInFront() { buildPage(PageControl1->currentWidget()); }
+void TForm1::buildPageInFront()
+{
+    front_ = PageControl1->currentWidget();
+    buildPage(front_);
+}
 
 void TForm1::buildPagesBehind()
 {
     for (int i = 0; i < PageControl1->count(); ++i)
-        if (QWidget* page = PageControl1->widget(i); page != PageControl1->currentWidget())
+        if (QWidget* page = PageControl1->widget(i); page != front_)
             buildPage(page);
     setupHelpPages();
 }

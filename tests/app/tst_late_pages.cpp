@@ -224,24 +224,23 @@ private slots:
         compareWithAtOnce(form.get());
     }
 
-    // Each way to a page not built yet, taken before the first frame, as
-    // the platform delivers it: to the window, which hands it on.
+    // Each way to a page not built yet, taken before the first frame.
     void reachedEarly_data()
     {
         QTest::addColumn<std::function<void(TForm1*)>>("reach");
         QTest::addColumn<int>("page");
         QTest::newRow("Ctrl+Tab") << std::function([](TForm1* f) {
-            QTest::keyClick(f->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClick(f->PageControl1->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
         }) << 0;
         QTest::newRow("Ctrl+Shift+Tab") << std::function([](TForm1* f) {
-            QTest::keyClick(f->windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QTest::keyClick(f->PageControl1->tabBar(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         }) << 3;
         QTest::newRow("arrow on the tab row") << std::function([](TForm1* f) {
-            QTest::keyClick(f->windowHandle(), Qt::Key_Left);
+            QTest::keyClick(f->PageControl1->tabBar(), Qt::Key_Left);
         }) << 3;
         QTest::newRow("click on a tab") << std::function([](TForm1* f) {
             QTabBar* row = f->PageControl1->tabBar();
-            QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, row->mapTo(f, row->tabRect(1).center()));
+            QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(1).center());
         }) << 1;
         QTest::newRow("minimised, no frame to come") << std::function([](TForm1* f) {
             f->setWindowState(Qt::WindowMinimized);
@@ -292,11 +291,11 @@ private slots:
             atOnce->show();
             atOnce->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(atOnce.get()));
-            QTest::keyClick(atOnce->windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(atOnce->PageControl1->tabBar(), Qt::Key_Tab);
             expected = pathOf(atOnce->focusWidget(), atOnce.get());
         }
         auto form = shownLate();
-        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(form->PageControl1->tabBar(), Qt::Key_Tab);
         QVERIFY(form->pagesBuilt());
         QCOMPARE(pathOf(form->focusWidget(), form.get()), expected);
     }
