@@ -7,8 +7,8 @@
 // the window is first drawn. When the others are built is decided here
 // alone: with it, where the window must be whole from the start (density
 // scaling, a screen reader already listening, a window asked for at once);
-// otherwise once the first frame is out, or before anything reaches the
-// window first.
+// otherwise once the first frame is out, or earlier where the user's input
+// or a minimise (after which no frame comes) is first.
 #pragma once
 
 #include <QWidget>
