@@ -71,12 +71,16 @@ MainFrame::MainFrame(QWidget* parent, Building building)
 
 void MainFrame::build()
 {
+    front_ = PageControl1->currentWidget();
     buildPageInFront();
     if (late_) {
         pagesBuilt_ = false;
         // The user's input, wherever Qt hands it (a shortcut's key goes to
         // the focused control before the window sees it).
         qApp->installEventFilter(this);
+        // The watch stays until the window goes: a watcher that left while
+        // Qt told them would make it pass over the next one.
+        QAccessible::installActivationObserver(this);
     } else {
         buildPagesBehind();
     }
@@ -127,6 +131,15 @@ MainFrame::~MainFrame()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    QAccessible::removeActivationObserver(this);
+}
+
+void MainFrame::accessibilityActiveChanged(bool active)
+{
+    // A screen reader that comes wants the window whole, as one already
+    // listening when the window is built.
+    if (active)
+        buildPagesLate();
 }
 
 void MainFrame::rethrowBuildFailure() const
@@ -166,8 +179,12 @@ bool MainFrame::event(QEvent* event)
 
 bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // Before the first frame: the user's input has them built first.
-    if (isInput(event->type())) {
+    // Before the first frame: the user's input, and another page coming to
+    // front (shown to its parent, also while the window is hidden), have
+    // them built first.
+    const bool otherPage = event->type() == QEvent::ShowToParent && watched != front_ && watched->isWidgetType()
+                           && PageControl1->indexOf(static_cast<QWidget*>(watched)) >= 0;
+    if (isInput(event->type()) || otherPage) {
         buildPagesLate();
         if (failure_)
             return true;

@@ -7,17 +7,19 @@
 // the window is first drawn. When the others are built is decided here
 // alone: with it, where the window must be whole from the start (density
 // scaling, a screen reader already listening, a window asked for at once);
-// otherwise once the first frame is out, or earlier where the user's input
-// or a minimise (after which no frame comes) is first.
+// otherwise once the first frame is out, or earlier where the user's input,
+// a minimise (after which no frame comes), a screen reader or another page
+// brought to front is first.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 #include <exception>
 
 #include "look.h"
 #include "ui_main_frame.h"
 
-class MainFrame : public look::Window, public Ui::MainFrame {
+class MainFrame : public look::Window, public Ui::MainFrame, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -49,6 +51,9 @@ protected:
     virtual void buildPageInFront() = 0;
     virtual void buildPagesBehind() = 0;
 
+    // The page that was in front when the window was built.
+    QWidget* pageBuiltFirst() const { return front_; }
+
     // Builds the window: the page in front, the pages behind where they come
     // at once, then the look, the density, the keys and the place on the
     // screen. Called once, by the composed window's constructor.
@@ -59,7 +64,9 @@ protected:
 
 private:
     void buildPagesLate();
+    void accessibilityActiveChanged(bool active) override;
 
+    QWidget* front_ = nullptr;
     bool late_ = false;
     bool pagesBuilt_ = true;
     bool firstFrame_ = false;

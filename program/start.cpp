@@ -72,8 +72,9 @@ void showStartFailureBox(const std::exception& failure)
     box.exec();
 }
 
-// A screen reader that comes has the window's controls named, once its pages
-// are built (at once where they are). The watch stays until the window goes:
+// A screen reader that comes has the window's controls named once its pages
+// are built, which its coming has the window do. The watch stays until the
+// window goes:
 // a watcher that left while Qt told them would make it pass over the next
 // one.
 class ScreenReaderNames : public QObject, QAccessible::ActivationObserver {

@@ -18,16 +18,12 @@ void TForm1::buildPage(QWidget* page)
         setupInfoPage(TabSheet5);
 }
 
-void TForm1::buildPageInFront()
-{
-    front_ = PageControl1->currentWidget();
-    buildPage(front_);
-}
+void TForm1::buildPageInFront() { buildPage(pageBuiltFirst()); }
 
 void TForm1::buildPagesBehind()
 {
     for (int i = 0; i < PageControl1->count(); ++i)
-        if (QWidget* page = PageControl1->widget(i); page != front_)
+        if (QWidget* page = PageControl1->widget(i); page != pageBuiltFirst())
             buildPage(page);
     setupHelpPages();
 }

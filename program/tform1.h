@@ -31,8 +31,6 @@ protected:
 
 private:
     void buildPage(QWidget* page);
-
-    QWidget* front_ = nullptr;
 };
 
 // A new main window as the program builds it: the page in front at once, the

@@ -229,6 +229,9 @@ private slots:
     {
         QTest::addColumn<std::function<void(TForm1*)>>("reach");
         QTest::addColumn<int>("page");
+        QTest::newRow("page chosen by the program") << std::function([](TForm1* f) {
+            f->PageControl1->setCurrentIndex(2);
+        }) << 2;
         QTest::newRow("Ctrl+Tab") << std::function([](TForm1* f) {
             QTest::keyClick(f->PageControl1->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
         }) << 0;
@@ -267,16 +270,16 @@ private slots:
         compareWithAtOnce(form.get());
     }
 
-    // A screen reader that comes before the first frame hears the pages
-    // behind once they are built, named as in a window built at once.
+    // A screen reader that comes before the first frame finds every page
+    // built and named as in a window built at once.
     void screenReaderBeforeTheFirstFrame()
     {
         QVERIFY(referenceBuilt());
         auto form = shownLate();
+        QVERIFY(!form->pagesBuilt());
         QAccessible::setActive(true);
         QAccessible::setActive(false);
-        QVERIFY(!form->pagesBuilt());
-        QVERIFY(QTest::qWaitFor([&] { return form->pagesBuilt(); }));
+        QVERIFY(form->pagesBuilt());
         QVERIFY(!form->Skladnik1->accessibleName().isEmpty());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         compareWithAtOnce(form.get());
