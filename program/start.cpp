@@ -73,10 +73,9 @@ void showStartFailureBox(const std::exception& failure)
 }
 
 // A screen reader that comes has the window's controls named once its pages
-// are built, which its coming has the window do. The watch stays until the
-// window goes:
-// a watcher that left while Qt told them would make it pass over the next
-// one.
+// are built, which its coming has the window do at once. The watch stays
+// until the window goes: a watcher that left while Qt told them would make it
+// pass over the next one.
 class ScreenReaderNames : public QObject, QAccessible::ActivationObserver {
 public:
     explicit ScreenReaderNames(MainFrame* window) : QObject(window), window_(window)
