@@ -13,14 +13,14 @@ template <class Part>
 void onClick(QAbstractButton* button, Part* part, void (Part::*handler)(QObject*))
 {
     QObject::connect(button, &QAbstractButton::clicked, button,
-                     guarded([part, button, handler] { (part->*handler)(button); }));
+                     guarded(button, [part, button, handler] { (part->*handler)(button); }));
 }
 
 template <class Part>
 void onChosen(QAbstractButton* radioButton, Part* part, void (Part::*handler)(QObject*))
 {
     QObject::connect(radioButton, &QAbstractButton::toggled, radioButton,
-                     [run = guarded([part, radioButton, handler] { (part->*handler)(radioButton); })](bool chosen) {
+                     [run = guarded(radioButton, [part, radioButton, handler] { (part->*handler)(radioButton); })](bool chosen) {
                          if (chosen)
                              run();
                      });

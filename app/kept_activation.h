@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "application.h"
+#include "guard.h"
 
 class KeptActivation {
 public:
@@ -20,13 +20,16 @@ public:
 
     QWidget* window() const { return window_; }
 
-    // The window a box opens over: the active one, or the main window where
-    // none is active (a Wayland compositor need not have activated it yet).
-    // A box without one would open at the screen's corner on Wayland, where
-    // only a parent places it.
+    // The window a box opens over: the active one, or the clicked control's
+    // where none is active (a Wayland compositor need not have activated it
+    // yet). A box without one would open at the screen's corner on Wayland,
+    // where only a parent places it.
     QWidget* owner() const
     {
-        return window_ ? window_.data() : shownMainWindow();
+        if (window_)
+            return window_.data();
+        QWidget* clicked = clickedControl();
+        return clicked && clicked->window()->isVisible() ? clicked->window() : nullptr;
     }
 
     void restore() const

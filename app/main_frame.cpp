@@ -5,12 +5,8 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTimer>
 
-#include "guard.h"
 #include "page_keys.h"
-
-MainFrame* Form1 = nullptr;
 
 namespace {
 
@@ -68,36 +64,35 @@ MainFrame::MainFrame(QWidget* parent, Building building)
     : look::Window(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     Ui::MainFrame::setupUi(this);
+    // The density rule scales the whole window at once, and a screen reader
+    // already listening asks for every page: both want the window whole.
     late_ = building == Building::PagesAfterFirstFrame && logicalDpiY() == 96 && !QAccessible::isActive();
 }
 
-MainFrame::~MainFrame()
+void MainFrame::build()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
-}
-
-void MainFrame::finishBuilding()
-{
-    if (whileBuilding)
-        whileBuilding();
+    front_ = PageControl1->currentWidget();
+    buildPageInFront();
+    if (late_) {
+        pagesBuilt_ = false;
+        // The user's input, wherever Qt hands it (a shortcut's key goes to
+        // the focused control before the window sees it).
+        qApp->installEventFilter(this);
+        // The watch stays until the window goes: a watcher that left while
+        // Qt told them would make it pass over the next one.
+        QAccessible::installActivationObserver(this);
+    } else {
+        buildPagesBehind();
+    }
 
     setFixedSize(717, 448);
     look::applyLayoutConventions(this);
     look::applyDensityScaling(this, logicalDpiY());
 
-    if (!late_)
+    if (pagesBuilt_)
         pageKeys::orderTabStops(PageControl1);
     pageKeys::addPageShortcuts(this, PageControl1);
-    // A page chosen before it is built is built before the focus goes into it.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { buildPages(); });
     pageKeys::focusFirstControlOnPageChange(PageControl1);
-    if (late_) {
-        pagesBuilt_ = false;
-        qApp->installEventFilter(this);
-        // A window that starts minimised is not drawn; its pages come anyway.
-        QTimer::singleShot(500, this, [this] { buildPages(); });
-    }
 
     // The stored position is in screen pixels; Qt's high-DPI scaling would
     // otherwise scale it along with the window.
@@ -106,13 +101,13 @@ void MainFrame::finishBuilding()
     PageControl1->setFocus(Qt::OtherFocusReason);
 }
 
-void MainFrame::buildPages()
+void MainFrame::buildPagesLate()
 {
-    if (pagesBuilt_ || building_)
+    if (pagesBuilt_)
         return;
-    building_ = true;
+    pagesBuilt_ = true;  // once, even when it fails
     qApp->removeEventFilter(this);
-    guarded([this] {
+    try {
         const QList<ShownPage> shown = shownPages(this);
         buildPagesBehind();
         showWhatWasAdded(shown);
@@ -121,31 +116,78 @@ void MainFrame::buildPages()
         for (QWidget* control : findChildren<QWidget*>())
             control->ensurePolished();
         pageKeys::orderTabStops(PageControl1);
-    })();
-    pagesBuilt_ = true;
-    building_ = false;
+    } catch (...) {
+        // A window with pages missing goes no further: the program ends as
+        // when building the window fails.
+        failure_ = std::current_exception();
+        hide();
+        QCoreApplication::exit(1);
+        return;
+    }
     emit pagesReady();
+}
+
+MainFrame::~MainFrame()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    QAccessible::removeActivationObserver(this);
+}
+
+void MainFrame::accessibilityActiveChanged(bool active)
+{
+    // A screen reader that comes wants the window whole, as one already
+    // listening when the window is built.
+    if (active)
+        buildPagesLate();
+}
+
+void MainFrame::rethrowBuildFailure() const
+{
+    if (failure_)
+        std::rethrow_exception(failure_);
 }
 
 bool MainFrame::event(QEvent* event)
 {
-    if (event->type() == QEvent::Paint && !firstFrame_) {
-        firstFrame_ = true;
-        // Queued: runs once this paint has gone to the screen.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                buildPages();
-                emit firstFrameDrawn();
-            },
-            Qt::QueuedConnection);
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (!firstFrame_) {
+            firstFrame_ = true;
+            // Queued: runs once this paint has gone to the screen.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    buildPagesLate();
+                    if (!failure_)
+                        emit firstFrameDrawn();
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::WindowStateChange:
+        // Minimised, by the program or the desktop: no frame comes until the
+        // window is restored, and whatever reaches it meanwhile needs them.
+        if (isMinimized())
+            buildPagesLate();
+        break;
+    default:
+        break;
     }
     return look::Window::event(event);
 }
 
 bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!pagesBuilt_ && isInput(event->type()))
-        buildPages();
+    // Before the first frame: the user's input, and another page coming to
+    // front (shown to its parent, also while the window is hidden), have
+    // them built first.
+    const bool otherPage = event->type() == QEvent::ShowToParent && watched != front_ && watched->isWidgetType()
+                           && PageControl1->indexOf(static_cast<QWidget*>(watched)) >= 0;
+    if (isInput(event->type()) || otherPage) {
+        buildPagesLate();
+        if (failure_)
+            return true;
+    }
     return look::Window::eventFilter(watched, event);
 }

@@ -3,20 +3,23 @@
 // built on this library, fill them. The program composes the main window
 // from this frame and every page part.
 //
-// The program has the page in front (the information page) built before the
-// window is first drawn and the pages behind it right after the first frame.
-// Whatever reaches them before that (a key, a click, a change of page) has
-// them built first; a screen reader coming does too, through
-// prepareMainWindow().
+// The page in front is the one the form puts in front; it is built before
+// the window is first drawn. When the others are built is decided here
+// alone: with it, where the window must be whole from the start (density
+// scaling, a screen reader already listening, a window asked for at once);
+// otherwise once the first frame is out, or earlier where the user's input,
+// a minimise (after which no frame comes), a screen reader or another page
+// brought to front is first.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
-#include <functional>
+#include <exception>
 
 #include "look.h"
 #include "ui_main_frame.h"
 
-class MainFrame : public look::Window, public Ui::MainFrame {
+class MainFrame : public look::Window, public Ui::MainFrame, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -27,17 +30,15 @@ public:
 
     ~MainFrame() override;
 
-    // Runs while the window is built, once the forms of the page in front
-    // have been read (every form when built at once). Empty in the program;
-    // a test makes building fail by throwing from it.
-    static inline std::function<void()> whileBuilding;
-
     bool pagesBuilt() const { return pagesBuilt_; }
-    // Builds the pages behind the one in front; nothing once they are built.
-    void buildPages();
+
+    // Rethrows what building the pages behind threw, if it failed. The
+    // window ends the event loop with exit code 1 when they fail: a window
+    // with pages missing does not go on.
+    void rethrowBuildFailure() const;
 
 signals:
-    // Once every page is built, before whatever needed them goes on.
+    // Once every page is built.
     void pagesReady();
     // Once the first frame has been drawn (and the pages built).
     void firstFrameDrawn();
@@ -45,28 +46,29 @@ signals:
 protected:
     MainFrame(QWidget* parent, Building building);
 
-    // Whether the pages behind the one in front wait for the first frame: the
-    // density rule scales the whole window at once, and a screen reader
-    // already listening asks for every page, so both have them built at once.
-    bool buildsPagesLate() const { return late_; }
-
-    // The forms and handlers of the pages behind the one in front, and of
-    // the help pages behind the one in front.
+    // What fills the page in front (PageControl1's current page), and what
+    // fills everything behind it.
+    virtual void buildPageInFront() = 0;
     virtual void buildPagesBehind() = 0;
 
-    // Once the page parts have read their forms and connected their
-    // handlers: the look, the density, the keys and the place on the screen.
-    void finishBuilding();
+    // The page that was in front when the window was built.
+    QWidget* pageBuiltFirst() const { return front_; }
+
+    // Builds the window: the page in front, the pages behind where they come
+    // at once, then the look, the density, the keys and the place on the
+    // screen. Called once, by the composed window's constructor.
+    void build();
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildPagesLate();
+    void accessibilityActiveChanged(bool active) override;
+
+    QWidget* front_ = nullptr;
     bool late_ = false;
     bool pagesBuilt_ = true;
-    bool building_ = false;
     bool firstFrame_ = false;
+    std::exception_ptr failure_;
 };
-
-// The one main window, null until it has been built.
-extern MainFrame* Form1;

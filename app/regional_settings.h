@@ -1,6 +1,9 @@
 // The decimal and thousands separators of the user's regional settings. They
-// are read before the window is built and again whenever the application gets
-// QEvent::LocaleChange, the announcement that the regional settings changed.
+// are read before the window is built and again whenever the application
+// object gets QEvent::LocaleChange. On Linux none of Qt's platforms sends it
+// (a desktop gives a changed locale to the programs started after the
+// change), so there they stay as read at start unless the program's own code
+// sends the event, as the tests do.
 #pragma once
 
 #include <QString>

@@ -1,21 +1,30 @@
 #include "tform1.h"
 
-#include "application.h"
+#include "start.h"
 
-TForm1::TForm1(QWidget* parent, Building building) : MainFrame(parent, building)
+TForm1::TForm1(QWidget* parent, Building building) : MainFrame(parent, building) { build(); }
+
+void TForm1::buildPage(QWidget* page)
 {
-    setupInfoPage(TabSheet5);
-    if (!buildsPagesLate())
-        buildPagesBehind();
-    finishBuilding();
+    if (page == TabSheet1)
+        setupArithmeticPage(TabSheet1);
+    else if (page == TabSheet2)
+        setupPerimeterPage(TabSheet2);
+    else if (page == TabSheet3)
+        setupAreaPage(TabSheet3);
+    else if (page == TabSheet4)
+        setupVolumePage(TabSheet4);
+    else if (page == TabSheet5)
+        setupInfoPage(TabSheet5);
 }
+
+void TForm1::buildPageInFront() { buildPage(pageBuiltFirst()); }
 
 void TForm1::buildPagesBehind()
 {
-    setupArithmeticPage(TabSheet1);
-    setupPerimeterPage(TabSheet2);
-    setupAreaPage(TabSheet3);
-    setupVolumePage(TabSheet4);
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (QWidget* page = PageControl1->widget(i); page != pageBuiltFirst())
+            buildPage(page);
     setupHelpPages();
 }
 

@@ -24,7 +24,13 @@ public:
     explicit TForm1(QWidget* parent = nullptr, Building building = Building::AtOnce);
 
 protected:
+    // The page in front is the one the frame's form puts in front; the help
+    // pages behind the first come with the pages behind.
+    void buildPageInFront() override;
     void buildPagesBehind() override;
+
+private:
+    void buildPage(QWidget* page);
 };
 
 // A new main window as the program builds it: the page in front at once, the

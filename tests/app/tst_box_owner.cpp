@@ -1,7 +1,7 @@
-// The boxes open over the main window: it is their parent window, also when
-// no window of the program is active yet, as under a Wayland compositor that
-// has not activated the main window. Wayland ignores where a window asks to
-// be; only the parent places a box.
+// The boxes open over the window of the control clicked: it is their parent
+// window, also when no window of the program is active yet, as under a
+// Wayland compositor that has not activated the main window. Wayland ignores
+// where a window asks to be; only the parent places a box.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -22,17 +22,17 @@ class tst_BoxOwner : public UiTest {
         QWindow* transientParent = nullptr;
     };
 
-    // Opens the box as a handler does and reads whose it is while it is up.
-    static Owned openBox(bool error)
+    // Opens the box as a handler of the control does (none: as code outside
+    // every handler) and reads whose it is while it is up.
+    static Owned openBox(bool error, QWidget* clicked)
     {
         Owned owned;
         const ShownBoxes shown = runAndCloseBoxes(
-            [&] {
+            guarded(clicked, [&] {
                 if (error)
-                    ShowErrorBox(zetrix::Exception("EZeroDivide", u"Floating point division by zero"));
-                else
-                    ShowInformationBox(QStringLiteral("Zetrix"));
-            },
+                    throw zetrix::Exception("EZeroDivide", u"Floating point division by zero");
+                ShowInformationBox(QStringLiteral("Zetrix"));
+            }),
             [&](QWidget* box) {
                 owned.parent = box->parentWidget();
                 owned.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
@@ -71,24 +71,25 @@ private slots:
         QFETCH(bool, active);
         auto form = makeShownForm();
         QVERIFY(form);
-        Form1 = form.get();
         QWindow plain;
         if (!active)
             activateNoWidgetWindow(plain);
         QCOMPARE(QApplication::activeWindow() == form.get(), active);
-        const Owned owned = openBox(error);
-        Form1 = nullptr;
+        const Owned owned = openBox(error, form->Button11);
         QVERIFY2(owned.fault.isEmpty(), owned.fault);
         QCOMPARE(owned.parent, form.get());
         QCOMPARE(owned.transientParent, form->windowHandle());
     }
 
-    // Without a main window on the screen a box has no parent to open over.
-    void noMainWindowNoOwner()
+    // Outside every handler, with no window of the program active, a box has
+    // no parent to open over, though the main window is on the screen.
+    void noClickNoOwner()
     {
+        auto form = makeShownForm();
+        QVERIFY(form);
         QWindow plain;
         activateNoWidgetWindow(plain);
-        const Owned owned = openBox(true);
+        const Owned owned = openBox(true, nullptr);
         QVERIFY2(owned.fault.isEmpty(), owned.fault);
         QCOMPARE(owned.parent, nullptr);
     }

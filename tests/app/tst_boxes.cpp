@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "application.h"
+#include "start.h"
 #include "boxes.h"
 #include "guard.h"
 #include "information_box.h"
@@ -35,7 +36,7 @@ struct FailingButton {
     explicit FailingButton(Failure failure)
     {
         field->move(0, 40);
-        QObject::connect(button, &QPushButton::clicked, window.get(), guarded([this, failure] {
+        QObject::connect(button, &QPushButton::clicked, window.get(), guarded(button, [this, failure] {
                              ++runs;
                              throw failure;
                          }));

@@ -2,9 +2,9 @@
 // others after the first frame, against the window built at once: page by
 // page the same pixels, the same controls in the same places, the same Tab
 // order and the same names for screen readers once one comes; whatever
-// reaches a page before it is built finds it built; and nothing before the
-// first frame loads an image-format plugin, but for a desktop icon theme's
-// arrows.
+// reaches the window before its first frame finds the pages built; and
+// nothing before the first frame loads an image-format plugin, but for a
+// desktop icon theme's arrows.
 #include <QAccessible>
 #include <QApplication>
 #include <QIcon>
@@ -20,6 +20,7 @@
 
 #include "accessibility.h"
 #include "application.h"
+#include "start.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
@@ -228,46 +229,59 @@ private slots:
     {
         QTest::addColumn<std::function<void(TForm1*)>>("reach");
         QTest::addColumn<int>("page");
-        QTest::addColumn<bool>("named");  // whether the names come with it
         QTest::newRow("page chosen by the program") << std::function([](TForm1* f) {
             f->PageControl1->setCurrentIndex(2);
-        }) << 2 << false;
+        }) << 2;
         QTest::newRow("Ctrl+Tab") << std::function([](TForm1* f) {
             QTest::keyClick(f->PageControl1->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
-        }) << 0 << false;
+        }) << 0;
         QTest::newRow("Ctrl+Shift+Tab") << std::function([](TForm1* f) {
             QTest::keyClick(f->PageControl1->tabBar(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        }) << 3 << false;
+        }) << 3;
         QTest::newRow("arrow on the tab row") << std::function([](TForm1* f) {
             QTest::keyClick(f->PageControl1->tabBar(), Qt::Key_Left);
-        }) << 3 << false;
+        }) << 3;
         QTest::newRow("click on a tab") << std::function([](TForm1* f) {
             QTabBar* row = f->PageControl1->tabBar();
             QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(1).center());
-        }) << 1 << false;
-        QTest::newRow("screen reader comes") << std::function([](TForm1*) {
-            QAccessible::setActive(true);
-            QAccessible::setActive(false);
-        }) << 4 << true;
+        }) << 1;
+        QTest::newRow("minimised, no frame to come") << std::function([](TForm1* f) {
+            f->setWindowState(Qt::WindowMinimized);
+        }) << 4;
     }
     void reachedEarly()
     {
         QFETCH(std::function<void(TForm1*)>, reach);
         QFETCH(int, page);
-        QFETCH(bool, named);
         QVERIFY(referenceBuilt());
         auto form = shownLate();
         QVERIFY(!form->pagesBuilt());
         reach(form.get());
         QVERIFY(form->pagesBuilt());
-        QCOMPARE(!form->Skladnik1->accessibleName().isEmpty(), named);
+        QCOMPARE(form->Skladnik1->accessibleName(), QString());
         QCOMPARE(form->PageControl1->currentIndex(), page);
+        form->showNormal();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         // What the page shows once the window is drawn, and the rest.
         const PageView view = viewOf(form.get(), page, 0);
         const QString moved = differences(view.controls, atOnce_[page].controls);
         QVERIFY2(moved.isEmpty(), qPrintable(moved));
         QVERIFY(view.image == atOnce_[page].image);
+        compareWithAtOnce(form.get());
+    }
+
+    // A screen reader that comes before the first frame finds every page
+    // built and named as in a window built at once.
+    void screenReaderBeforeTheFirstFrame()
+    {
+        QVERIFY(referenceBuilt());
+        auto form = shownLate();
+        QVERIFY(!form->pagesBuilt());
+        QAccessible::setActive(true);
+        QAccessible::setActive(false);
+        QVERIFY(form->pagesBuilt());
+        QVERIFY(!form->Skladnik1->accessibleName().isEmpty());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         compareWithAtOnce(form.get());
     }
 

@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "application.h"
+#include "start.h"
 #include "look.h"
 #include "page_support.h"
 #include "srgb_channels.h"

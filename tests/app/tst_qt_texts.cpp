@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "application.h"
+#include "start.h"
 #include "boxes.h"
 #include "tform1.h"
 #include "ui_test_support.h"

@@ -16,7 +16,9 @@
 #include <stdexcept>
 
 #include "application.h"
+#include "start.h"
 #include "boxes.h"
+#include "guard.h"
 #include "numeric.h"
 #include "tform1.h"
 #include "ui_test_support.h"
@@ -31,10 +33,10 @@ void report(const QString& key, const QString& value)
     std::fflush(stdout);
 }
 
-bool anyMainWindowShown()
+bool anyMainWindow(bool shown)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<TForm1*>(w) && w->isVisible())
+        if (qobject_cast<TForm1*>(w) && (w->isVisible() || !shown))
             return true;
     return false;
 }
@@ -55,49 +57,87 @@ void closeStartFailureBoxSoon()
         report("format", QString::number(box->textFormat()));
         report("buttons", QString::number(box->buttons().size()));
         report("okCaption", box->button(QMessageBox::Ok)->text());
-        report("mainWindowShown", anyMainWindowShown() ? "yes" : "no");
-        report("form1", Form1 ? "set" : "null");
+        report("mainWindowShown", anyMainWindow(true) ? "yes" : "no");
+        report("mainWindowExists", anyMainWindow(false) ? "yes" : "no");
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     poll->start(10);
 }
 
+// What the child's window fails with where its building fails.
+void failAs(const QByteArray& mode)
+{
+    if (mode.endsWith("-std"))
+        throw std::runtime_error("no chart.");
+    throw zetrix::Exception("EOleSysError", u"Klasa niezarejestrowana");
+}
+
+// A window whose building fails once the page in front is built.
+class FailsWhileBuilt : public TForm1 {
+public:
+    explicit FailsWhileBuilt(const QByteArray& mode) : TForm1(nullptr, Building::PagesAfterFirstFrame) { failAs(mode); }
+};
+
+// A window whose pages behind the one in front fail, after the first frame.
+class PagesBehindFail : public TForm1 {
+public:
+    explicit PagesBehindFail(const QByteArray& mode) : TForm1(nullptr, Building::PagesAfterFirstFrame), mode_(mode)
+    {
+        prepareMainWindow(this);
+    }
+
+protected:
+    void buildPagesBehind() override
+    {
+        report("mainWindowShownBeforeFailure", isVisible() ? "yes" : "no");
+        failAs(mode_);
+    }
+
+private:
+    QByteArray mode_;
+};
+
+// Once the window is shown and active, in the event loop: what it shows,
+// then it is closed one way or the other.
+void closeOnceActive(TForm1* window, const QByteArray& mode)
+{
+    auto* poll = new QTimer(window);
+    poll->start(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, window, mode, tries = 0]() mutable {
+        if (QApplication::activeWindow() != window && ++tries < 500)
+            return;
+        poll->stop();
+        report("shown", window->isVisible() ? "yes" : "no");
+        report("page", QString::number(window->PageControl1->currentIndex()));
+        report("focus", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        report("arguments", QString::number(QCoreApplication::arguments().size()));
+        if (mode == "close") {
+            // As the exit buttons close it: from a handler of one of its controls.
+            guarded(window->Button14, [window] {
+                CloseMainWindow();
+                // The close is queued: the running handler goes on first.
+                report("visibleAfterClose", window->isVisible() ? "yes" : "no");
+            })();
+        } else {
+            window->close();  // the close button, Alt+F4, the window manager's Close
+        }
+    });
+}
+
 // The child's side: one way of running the program.
 int runChild(const QByteArray& mode, int argc, char* argv[])
 {
-    if (mode == "fail" || mode == "fail-std") {
-        TForm1::whileBuilding = [mode] {
+    const int code = runProgram(argc, argv, [mode]() -> MainFrame* {
+        if (mode.startsWith("fail")) {
             closeStartFailureBoxSoon();
-            if (mode == "fail")
-                throw zetrix::Exception("EOleSysError", u"Klasa niezarejestrowana");
-            throw std::runtime_error("no chart.");
-        };
-    } else {
-        TForm1::whileBuilding = [mode] {
-            // Runs in the event loop, once the window is shown and active.
-            auto* poll = new QTimer;
-            poll->start(10);
-            QObject::connect(poll, &QTimer::timeout, [poll, mode, tries = 0]() mutable {
-                if (QApplication::activeWindow() != Form1 && ++tries < 500)
-                    return;
-                poll->stop();
-                poll->deleteLater();
-                report("shown", Form1 && Form1->isVisible() ? "yes" : "no");
-                report("page", QString::number(Form1->PageControl1->currentIndex()));
-                report("focus", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
-                                                            : "none");
-                report("arguments", QString::number(QCoreApplication::arguments().size()));
-                if (mode == "close") {
-                    CloseMainWindow();
-                    // The close is queued: the running handler goes on first.
-                    report("visibleAfterClose", Form1->isVisible() ? "yes" : "no");
-                } else {
-                    Form1->close();  // the close button, Alt+F4, the window manager's Close
-                }
-            });
-        };
-    }
-    const int code = runProgram(argc, argv);
+            if (mode.startsWith("fail-late"))
+                return new PagesBehindFail(mode);
+            return new FailsWhileBuilt(mode);
+        }
+        TForm1* window = newMainWindow();
+        closeOnceActive(window, mode);
+        return window;
+    });
     report("returned", QString::number(code));
     return code;
 }
@@ -148,10 +188,18 @@ private slots:
         QTest::newRow("std::exception, message already ending in a full stop")
             << "fail-std"
             << "^Exception std::runtime_error in module tst_start_and_end at [0-9A-F]{8}\\.\\\\r\\\\nno chart\\.\\\\r\\\\n$";
+        QTest::newRow("pages behind the one in front, program failure")
+            << "fail-late"
+            << "^Exception EOleSysError in module tst_start_and_end at [0-9A-F]{8}\\.\\\\r\\\\n"
+               "Klasa niezarejestrowana\\.\\\\r\\\\n$";
+        QTest::newRow("pages behind the one in front, std::exception")
+            << "fail-late-std"
+            << "^Exception std::runtime_error in module tst_start_and_end at [0-9A-F]{8}\\.\\\\r\\\\nno chart\\.\\\\r\\\\n$";
     }
 
-    // A failure while the window is built: the start-failure box with no
-    // main window ever shown, then exit code 1.
+    // A failure while the window is built, or its pages behind the one in
+    // front after the first frame: the start-failure box with no main window
+    // on the screen, then exit code 1.
     void startFailure()
     {
         QFETCH(QString, mode);
@@ -168,7 +216,10 @@ private slots:
         QVERIFY2(!run.seen.value("okCaption").isEmpty() && !run.seen.value("okCaption").contains(u'&'),
                  qPrintable(run.seen.value("okCaption")));
         QCOMPARE(run.seen.value("mainWindowShown"), QStringLiteral("no"));
-        QCOMPARE(run.seen.value("form1"), QStringLiteral("null"));
+        QCOMPARE(run.seen.value("mainWindowExists"), QStringLiteral("no"));
+        // Those behind wait for the first frame.
+        if (mode.startsWith(QLatin1String("fail-late")))
+            QCOMPARE(run.seen.value("mainWindowShownBeforeFailure"), QStringLiteral("yes"));
         QCOMPARE(run.seen.value("returned"), QStringLiteral("1"));
     }
 

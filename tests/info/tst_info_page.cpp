@@ -19,16 +19,10 @@
 
 namespace {
 
-// The shown main window, known as Form1 while the test runs, so that
-// CloseMainWindow acts on it.
+// The shown main window; the exit buttons close it as the window of the
+// button clicked.
 struct ShownForm {
     std::unique_ptr<TForm1> form = makeShownForm();
-    ShownForm() { Form1 = form.get(); }
-    ~ShownForm()
-    {
-        if (Form1 == form.get())
-            Form1 = nullptr;
-    }
     TForm1* operator->() const { return form.get(); }
     TForm1* get() const { return form.get(); }
 };

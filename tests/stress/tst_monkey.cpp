@@ -145,7 +145,6 @@ public:
         form_ = makeShownForm();
         if (!form_)
             return false;
-        Form1 = form_.get();
         TForm1* f = form_.get();
         fields_ = {f->Skladnik1, f->Skladnik2, f->Odjemna, f->Odjemnik, f->Czynnik1, f->Czynnik2, f->Dzielna,
                    f->Dzielnik, f->Szerokosc, f->Wysokosc, f->Bok1, f->Bok2, f->podstawatrojkata,
@@ -188,8 +187,6 @@ public:
 
     void destroy()
     {
-        if (Form1 == form_.get())
-            Form1 = nullptr;
         form_.reset();
     }
 

@@ -12,6 +12,7 @@
 
 #include "accessibility.h"
 #include "application.h"
+#include "start.h"
 #include "tform1.h"
 
 UiTest::UiTest() { watchForUnexpectedBoxes(); }
