@@ -12,19 +12,14 @@ void ArithmeticPage::setupArithmeticPage(QWidget* sheet)
 {
     // Without a name of its own Qt would call a field after its group box,
     // and both fields of a box would sound alike.
-    static const bool named = (addScreenReaderCaptions({
-                                   .entryFields = {{"Skladnik1", "Label21"}, {"Skladnik2", "Label22"},
-                                                   {"Odjemna", "Label23"}, {"Odjemnik", "Label24"},
-                                                   {"Czynnik1", "Label29"}, {"Czynnik2", "Label30"},
-                                                   {"Dzielna", "Label31"}, {"Dzielnik", "Label32"}},
-                                   .valueLabels = {{"Label2", "Label1"}, {"Label4", "Label3"},
-                                                   {"Label6", "Label5"}, {"Label8", "Label7"}},
-                                   .resultRows = {{"Label2", "Label1", nullptr}, {"Label4", "Label3", nullptr},
-                                                  {"Label6", "Label5", nullptr}, {"Label8", "Label7", nullptr}},
-                               }),
-                               true);
-    Q_UNUSED(named);
     setupUi(sheet);
+    addScreenReaderCaptions(sheet, {
+        .entryFields = {{Skladnik1, Label21}, {Skladnik2, Label22}, {Odjemna, Label23}, {Odjemnik, Label24},
+                        {Czynnik1, Label29}, {Czynnik2, Label30}, {Dzielna, Label31}, {Dzielnik, Label32}},
+        .valueLabels = {{Label2, Label1}, {Label4, Label3}, {Label6, Label5}, {Label8, Label7}},
+        .resultRows = {{Label2, Label1, nullptr}, {Label4, Label3, nullptr},
+                       {Label6, Label5, nullptr}, {Label8, Label7, nullptr}},
+    });
     onClick(Button1, this, &ArithmeticPage::Button1Click);
     onClick(Button2, this, &ArithmeticPage::Button2Click);
     onClick(Button3, this, &ArithmeticPage::Button3Click);
