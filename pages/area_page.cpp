@@ -14,10 +14,7 @@ void AreaPage::setupAreaPage(QWidget* sheet)
 {
     setupUi(sheet);
     addScreenReaderCaptions(sheet, {
-        .entryFields = {{Bok1, Label19}, {Bok2, Label20}, {podstawatrojkata, Label25}, {wysokosctrojkata, Label26},
-                        {podstawarowniaka, Label35}, {wysokoscrowniaka, Label36}},
-        .valueLabels = {{Label18, Label17}, {Label40, Label17}, {Label28, Label27}, {Label41, Label27},
-                        {Label38, Label37}, {Label42, Label37}},
+        .valueLabels = {Label18, Label40, Label28, Label41, Label38, Label42},
         .unitLabels = {{Label40, Label43}, {Label41, Label44}, {Label42, Label45}},
         .resultRows = {{Label18, Label17, Label40}, {Label28, Label27, Label41}, {Label38, Label37, Label42}},
         .unitGroups = {{RadioButton6, Label39}},

@@ -10,13 +10,12 @@
 
 void ArithmeticPage::setupArithmeticPage(QWidget* sheet)
 {
-    // Without a name of its own Qt would call a field after its group box,
-    // and both fields of a box would sound alike.
+    // The form names each field after the caption above it: without a name
+    // of its own Qt would call a field after its group box, and both fields
+    // of a box would sound alike.
     setupUi(sheet);
     addScreenReaderCaptions(sheet, {
-        .entryFields = {{Skladnik1, Label21}, {Skladnik2, Label22}, {Odjemna, Label23}, {Odjemnik, Label24},
-                        {Czynnik1, Label29}, {Czynnik2, Label30}, {Dzielna, Label31}, {Dzielnik, Label32}},
-        .valueLabels = {{Label2, Label1}, {Label4, Label3}, {Label6, Label5}, {Label8, Label7}},
+        .valueLabels = {Label2, Label4, Label6, Label8},
         .resultRows = {{Label2, Label1, nullptr}, {Label4, Label3, nullptr},
                        {Label6, Label5, nullptr}, {Label8, Label7, nullptr}},
     });

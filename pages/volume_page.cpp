@@ -13,8 +13,7 @@ void VolumePage::setupVolumePage(QWidget* sheet)
     // The unit group has no caption of its own on the window.
     setupUi(sheet);
     addScreenReaderCaptions(sheet, {
-        .entryFields = {{szer, Label46}, {dlu, Label47}, {wyso, Label48}},
-        .valueLabels = {{Label50, Label49}, {Label51, Label49}},
+        .valueLabels = {Label50, Label51},
         .unitLabels = {{Label51, Label52}},
         .resultRows = {{Label50, Label49, Label51}},
         .unitGroups = {{RadioButton11, nullptr}},

@@ -21,16 +21,13 @@
 
 namespace {
 
-// The words of the captions written without their Polish letters, and the
-// placeholders that cut a word short, with their full spelling.
+// The words that captions written without their Polish letters, or cut short,
+// hold where a name follows the caption: a value label's placeholder, a tab,
+// and what Qt names after a group box. Fixed names are in the pages' forms.
 constexpr std::pair<const char16_t*, const char16_t*> fullSpellings[] = {
-    {u"Szerokosc", u"Szerokość"}, {u"szerokosc", u"szerokość"},
-    {u"Wysokosc", u"Wysokość"},   {u"wysokosc", u"wysokość"},
-    {u"Dlugosc", u"Długość"},     {u"dlugosc", u"długość"},
-    {u"Objętosc", u"Objętość"},   {u"objętosc", u"objętość"},
-    {u"Prostopadłoscian", u"Prostopadłościan"}, {u"Szescian", u"Sześcian"},
-    {u"strone", u"stronę"},       {u"nacisnij", u"naciśnij"},
-    {u"wcisnij", u"wciśnij"},     {u"Ob", u"Obwód"},
+    {u"Szerokosc", u"Szerokość"}, {u"Wysokosc", u"Wysokość"},
+    {u"Objętosc", u"Objętość"},   {u"Prostopadłoscian", u"Prostopadłościan"},
+    {u"Szescian", u"Sześcian"},   {u"Ob", u"Obwód"},
     {u"OB", u"Objętość"},         {u"jdn", u"jednostka"},
 };
 
@@ -138,11 +135,8 @@ class Facts : public QObject {
 public:
     using QObject::QObject;
 
-    // An entry field: the caption above it.
-    QPointer<QLabel> fieldCaption;
-    // A value label: the caption of its row, which describes it.
+    // A value label (a result, an echo or a unit), named by its caption.
     bool value = false;
-    QPointer<QLabel> rowCaption;
     // A unit label, named by its unit in words: the label that raises the
     // unit to a power, if any.
     bool unit = false;
@@ -154,14 +148,6 @@ public:
     // A button a page names its unit group by: the group's caption, if any.
     bool groupCaptioned = false;
     QPointer<QLabel> groupCaption;
-    // The first button of a unit group keeps the group's one interface.
-    QAccessible::Id grouping = 0;
-
-    ~Facts() override
-    {
-        if (grouping)
-            QAccessible::deleteAccessibleInterface(grouping);
-    }
 };
 
 Facts* factsOf(const QObject* control)
@@ -258,24 +244,29 @@ private:
     QPointer<QAbstractButton> first_;
 };
 
-// The group's one interface, kept by its first button.
-QAccessibleInterface* unitGroupingOf(QObject* button)
-{
-    const auto group = unitGroupOf(button);
-    if (group.isEmpty())
-        return nullptr;
-    Facts& facts = factsFor(group.first());
-    if (!facts.grouping)
-        facts.grouping = QAccessible::registerAccessibleInterface(new UnitGrouping(group.first()));
-    return QAccessible::accessibleInterface(facts.grouping);
-}
-
 // A radio button of a unit group, as Qt would present it, but within its unit
 // group and labelled by the group's caption, instead of the group box around
 // the whole page.
 class UnitChoice : public QAccessibleWidget {
 public:
     explicit UnitChoice(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+    ~UnitChoice() override
+    {
+        if (grouping_)
+            QAccessible::deleteAccessibleInterface(grouping_);
+    }
+
+    // The group's one interface, kept by its first button's, so that it is
+    // made afresh with the page's when a screen reader is to meet the page
+    // afresh: a grouping that outlived them would keep the page a client
+    // read before, and Orca would read the page and its box again as the
+    // focus leaves the group.
+    QAccessibleInterface* grouping() const
+    {
+        if (!grouping_)
+            grouping_ = QAccessible::registerAccessibleInterface(new UnitGrouping(button()));
+        return QAccessible::accessibleInterface(grouping_);
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -331,7 +322,16 @@ public:
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    mutable QAccessible::Id grouping_ = 0;
 };
+
+QAccessibleInterface* unitGroupingOf(QObject* button)
+{
+    const auto group = unitGroupOf(button);
+    auto* first = group.isEmpty() ? nullptr : dynamic_cast<UnitChoice*>(QAccessible::queryAccessibleInterface(group.first()));
+    return first ? first->grouping() : nullptr;
+}
 
 const QMetaObject* mainFrameClass = nullptr;
 
@@ -444,13 +444,8 @@ Control* present(Control* control, const QWidget* sheet, const char* what)
 void addScreenReaderCaptions(QWidget* sheet, const PageCaptions& page)
 {
     present(sheet, sheet, "sheet");
-    for (const auto& [field, caption] : page.entryFields)
-        factsFor(present(field, sheet, "field")).fieldCaption = present(caption, sheet, "field's caption");
-    for (const auto& [value, caption] : page.valueLabels) {
-        Facts& facts = factsFor(present(value, sheet, "value label"));
-        facts.value = true;
-        facts.rowCaption = present(caption, sheet, "value's caption");
-    }
+    for (QLabel* value : page.valueLabels)
+        factsFor(present(value, sheet, "value label")).value = true;
     for (const auto& [unit, power] : page.unitLabels) {
         Facts& facts = factsFor(present(unit, sheet, "unit label"));
         facts.unit = true;
@@ -502,20 +497,6 @@ void nameControlsForScreenReaders(QWidget* window)
         const QString caption = captionOf(control);
         if (!caption.isEmpty() && control->accessibleName().isEmpty() && spelledInFull(caption) != caption)
             control->setAccessibleName(spelledInFull(caption));
-    }
-    for (QWidget* control : controls) {
-        const Facts* facts = factsOf(control);
-        if (!facts)
-            continue;
-        if (auto* field = qobject_cast<QLineEdit*>(control); field && facts->fieldCaption) {
-            field->setAccessibleName(withoutColon(facts->fieldCaption->text()));
-            // Makes the caption the field's label for the screen reader as
-            // well ("labelled by"); the captions carry no accelerator, so
-            // nothing else changes.
-            facts->fieldCaption->setBuddy(field);
-        }
-        if (facts->value && facts->rowCaption)
-            control->setAccessibleDescription(withoutColon(facts->rowCaption->text()));
     }
     for (QWidget* control : controls)
         if (auto* label = qobject_cast<QLabel*>(control); label && factsOf(label) && factsOf(label)->value)

@@ -5,7 +5,6 @@
 
 class QAbstractButton;
 class QLabel;
-class QLineEdit;
 class QMetaObject;
 class QString;
 class QWidget;
@@ -36,18 +35,6 @@ protected:
     ~UnitGroupMember() = default;
 };
 
-// An entry field and the caption above it.
-struct FieldCaption {
-    QLineEdit* field;
-    QLabel* caption;
-};
-
-// A value label (a result, an echo or a unit) and the caption of its row.
-struct ValueCaption {
-    QLabel* value;
-    QLabel* caption;
-};
-
 // A unit label and the label that raises its unit to a power ("cm" and a
 // raised "2"), or null.
 struct UnitPower {
@@ -70,11 +57,13 @@ struct UnitGroupCaption {
     QLabel* caption;
 };
 
-// What a page tells the screen reader of its controls: its entry fields, its
-// value labels, its unit labels, its result rows and its unit groups.
+// What a page tells the screen reader of its controls beyond the fixed names
+// its form gives them (the entry fields' names and their captions as their
+// labels, the value labels' descriptions, the full spellings): its value
+// labels (results, echoes, units), named by their captions at every moment;
+// its unit labels; its result rows; and its unit groups.
 struct PageCaptions {
-    std::initializer_list<FieldCaption> entryFields = {};
-    std::initializer_list<ValueCaption> valueLabels = {};
+    std::initializer_list<QLabel*> valueLabels = {};
     std::initializer_list<UnitPower> unitLabels = {};
     std::initializer_list<ResultRow> resultRows = {};
     std::initializer_list<UnitGroupCaption> unitGroups = {};
@@ -85,13 +74,12 @@ struct PageCaptions {
 // program at once, with the page's name.
 void addScreenReaderCaptions(QWidget* sheet, const PageCaptions& page);
 
-// Names the window's controls for screen readers, once the window is built.
-// An entry field is named after the caption above it ("Składnik pierwszy");
-// a result, echo or unit label is named by its caption, so the value itself
-// is read, and is described by the caption of its row ("Suma"). Every name
-// is spelled in full; buttons, radio buttons, group boxes, labels and tabs
-// whose captions drop letters are named by the full spelling. Controls of a
-// page that is not in the window are passed over.
+// Names the window's controls for screen readers, once the window is built:
+// a result, echo or unit label by its caption, so the value itself is read
+// (a unit in words), and every page as its tab. What the forms leave unnamed
+// and whose caption, or the name Qt gives it, drops letters (a tab, a
+// placeholder, a panel named after its group box) is named by the full
+// spelling.
 void nameControlsForScreenReaders(QWidget* window);
 
 // A label named by nameControlsForScreenReaders() as a value keeps its name

@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "full_spellings.h"
+#include "spoken_names.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
@@ -103,7 +103,7 @@ private slots:
                 QAccessibleInterface* page = accessible(pages->widget(i));
                 QVERIFY(page);
                 QCOMPARE(page->role(), QAccessible::Pane);
-                QCOMPARE(page->text(QAccessible::Name).trimmed(), fullSpellings::heard(pages->tabText(i)).trimmed());
+                QCOMPARE(page->text(QAccessible::Name).trimmed(), spokenNames::heardTab(pages->tabText(i)).trimmed());
             }
         }
     }
@@ -120,7 +120,7 @@ private slots:
         for (QLineEdit* field : fields) {
             QLabel* label = captionAbove(field);
             QVERIFY2(label, qPrintable(field->objectName()));
-            QString caption = fullSpellings::heard(label->text()).trimmed();
+            QString caption = spokenNames::heard(label->objectName(), label->text()).trimmed();
             if (caption.endsWith(u':'))
                 caption.chop(1);
             QAccessibleInterface* iface = accessible(field);
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(label);
         QAccessibleInterface* iface = accessible(label);
         QVERIFY(iface);
-        QVERIFY(iface->role() == QAccessible::StaticText || iface->role() == QAccessible::Notification);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
         QCOMPARE(iface->text(QAccessible::Name), description);  // the placeholder word
         QCOMPARE(iface->text(QAccessible::Description), description);
 
@@ -192,7 +192,7 @@ private slots:
                 continue;  // the tab bar's scroll arrows
             QAccessibleInterface* iface = accessible(button);
             QVERIFY2(iface, qPrintable(button->objectName()));
-            QCOMPARE(iface->text(QAccessible::Name), fullSpellings::heard(button->text()));
+            QCOMPARE(iface->text(QAccessible::Name), spokenNames::heard(button->objectName(), button->text()));
         }
     }
 

@@ -219,7 +219,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(QTest::qWaitFor([&] { return form->pagesBuilt(); }));
         // No screen reader has come: nothing is named for one yet.
-        QCOMPARE(form->Skladnik1->accessibleName(), QString());
+        QCOMPARE(form->TabSheet1->accessibleName(), QString());
         compareWithAtOnce(form.get());
     }
 
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(!form->pagesBuilt());
         reach(form.get());
         QVERIFY(form->pagesBuilt());
-        QCOMPARE(!form->Skladnik1->accessibleName().isEmpty(), named);
+        QCOMPARE(!form->TabSheet1->accessibleName().isEmpty(), named);
         QCOMPARE(form->PageControl1->currentIndex(), page);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         // What the page shows once the window is drawn, and the rest.
