@@ -179,6 +179,32 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Description), description);
     }
 
+    // Before Qt 6.8 a new result is told through a notification of the
+    // window that is never on show, named by what is read: the one control
+    // with that role, and no label.
+    void resultIsToldByAHiddenNotification()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt announces the result itself");
+#else
+        auto form = namedForm();
+        QVERIFY(form);
+        form->Skladnik1->setText(QStringLiteral("8"));
+        form->Skladnik2->setText(QStringLiteral("2"));
+        const ShownBoxes shown = runAndCloseBoxes([&] { form->Button1->click(); });
+        QVERIFY2(shown.ok(), shown.fault);
+        QVERIFY(shown.boxes.isEmpty());
+        QList<QWidget*> notifications;
+        for (QWidget* control : form->findChildren<QWidget*>())
+            if (QAccessibleInterface* iface = accessible(control); iface && iface->role() == QAccessible::Notification)
+                notifications << control;
+        QCOMPARE(notifications.size(), 1);
+        QCOMPARE(notifications[0]->parentWidget(), form.get());
+        QVERIFY(!notifications[0]->isVisible());
+        QCOMPARE(accessible(notifications[0])->text(QAccessible::Name), QStringLiteral("Suma: ") + form->Label2->text());
+#endif
+    }
+
     // Named by their captions, spelled in full where a caption drops
     // letters ("Odwiedź naszą strone" is read "... stronę").
     void buttonsKeepTheirCaptions()
