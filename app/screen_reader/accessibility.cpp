@@ -125,8 +125,6 @@ QString powerInWords(const QString& power, bool unitChosen, bool afterValue)
     return power;
 }
 
-
-
 // What the screen reader is to know of a control beyond Qt's own, kept with
 // the control: the labels it is read with.
 class Facts : public QObject {
@@ -145,8 +143,8 @@ public:
     // and the unit of its row.
     QPointer<QLabel> resultCaption;
     QPointer<QLabel> resultUnit;
-    // A button a page names its unit group by: the group's caption, if any.
-    bool groupCaptioned = false;
+    // A button a page names its unit group by: the group's caption, if the
+    // group has one on the window.
     QPointer<QLabel> groupCaption;
 };
 
@@ -175,7 +173,7 @@ QList<QAbstractButton*> unitGroupOf(QObject* button)
 QString groupCaptionOf(const QList<QAbstractButton*>& group)
 {
     for (QAbstractButton* button : group)
-        if (const Facts* facts = factsOf(button); facts && facts->groupCaptioned && facts->groupCaption)
+        if (const Facts* facts = factsOf(button); facts && facts->groupCaption)
             return withoutColon(facts->groupCaption->text());
     return QStringLiteral("Jednostka");
 }
@@ -443,7 +441,8 @@ Control* present(Control* control, const QWidget* sheet, const char* what)
 
 void addScreenReaderCaptions(QWidget* sheet, const PageCaptions& page)
 {
-    present(sheet, sheet, "sheet");
+    if (!sheet)
+        qFatal("The screen readers' facts are handed over for no page");
     for (QLabel* value : page.valueLabels)
         factsFor(present(value, sheet, "value label")).value = true;
     for (const auto& [unit, power] : page.unitLabels) {
@@ -460,9 +459,7 @@ void addScreenReaderCaptions(QWidget* sheet, const PageCaptions& page)
         if (!unitGroupMember(present(button, sheet, "unit group's button")))
             qFatal("The screen readers' facts of page %s name a unit group by a button of none",
                    qPrintable(sheet->objectName()));
-        Facts& facts = factsFor(button);
-        facts.groupCaptioned = true;
-        facts.groupCaption = caption;
+        factsFor(button).groupCaption = caption;
     }
 }
 
