@@ -60,8 +60,8 @@ struct UnitGroupCaption {
 // What a page tells the screen reader of its controls beyond the fixed names
 // its form gives them (the entry fields' names and their captions as their
 // labels, the value labels' descriptions, the full spellings): its value
-// labels (results, echoes, units), named by their captions at every moment;
-// its unit labels; its result rows; and its unit groups.
+// labels (results, echoes, units), named by their captions; its unit labels;
+// its result rows; and its unit groups.
 struct PageCaptions {
     std::initializer_list<QLabel*> valueLabels = {};
     std::initializer_list<UnitPower> unitLabels = {};
@@ -83,6 +83,9 @@ void addScreenReaderCaptions(QWidget* sheet, const PageCaptions& page);
 void nameControlsForScreenReaders(QWidget* window);
 
 // A label named by nameControlsForScreenReaders() as a value keeps its name
-// equal to its caption, spelled in full: call after every new caption. The
-// change of name is what tells a screen reader that the value changed.
+// equal to its caption, spelled in full (a unit in words, with its power):
+// call after every new caption, as the pages' one caption setter does (a
+// QLabel sends no signal or event of its own for a new text). A result
+// label's new caption is read out as its row reads ("Obwód: 15,00
+// centymetra").
 void captionChanged(QLabel* label);
