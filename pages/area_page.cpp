@@ -12,22 +12,13 @@
 
 void AreaPage::setupAreaPage(QWidget* sheet)
 {
-    static const bool named = (addScreenReaderCaptions({
-                                   .entryFields = {{"Bok1", "Label19"}, {"Bok2", "Label20"},
-                                                   {"podstawatrojkata", "Label25"}, {"wysokosctrojkata", "Label26"},
-                                                   {"podstawarowniaka", "Label35"}, {"wysokoscrowniaka", "Label36"}},
-                                   .valueLabels = {{"Label18", "Label17"}, {"Label40", "Label17"},
-                                                   {"Label28", "Label27"}, {"Label41", "Label27"},
-                                                   {"Label38", "Label37"}, {"Label42", "Label37"}},
-                                   .unitLabels = {{"Label40", "Label43"}, {"Label41", "Label44"}, {"Label42", "Label45"}},
-                                   .resultRows = {{"Label18", "Label17", "Label40"},
-                                                  {"Label28", "Label27", "Label41"},
-                                                  {"Label38", "Label37", "Label42"}},
-                                   .unitGroups = {{"RadioButton6", "Label39"}},
-                               }),
-                               true);
-    Q_UNUSED(named);
     setupUi(sheet);
+    addScreenReaderCaptions(sheet, {
+        .valueLabels = {Label18, Label40, Label28, Label41, Label38, Label42},
+        .unitLabels = {{Label40, Label43}, {Label41, Label44}, {Label42, Label45}},
+        .resultRows = {{Label18, Label17, Label40}, {Label28, Label27, Label41}, {Label38, Label37, Label42}},
+        .unitGroups = {{RadioButton6, Label39}},
+    });
     onClick(Button6, this, &AreaPage::Button6Click);
     onClick(Button7, this, &AreaPage::Button7Click);
     onClick(Button8, this, &AreaPage::Button8Click);

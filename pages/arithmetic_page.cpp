@@ -10,21 +10,15 @@
 
 void ArithmeticPage::setupArithmeticPage(QWidget* sheet)
 {
-    // Without a name of its own Qt would call a field after its group box,
-    // and both fields of a box would sound alike.
-    static const bool named = (addScreenReaderCaptions({
-                                   .entryFields = {{"Skladnik1", "Label21"}, {"Skladnik2", "Label22"},
-                                                   {"Odjemna", "Label23"}, {"Odjemnik", "Label24"},
-                                                   {"Czynnik1", "Label29"}, {"Czynnik2", "Label30"},
-                                                   {"Dzielna", "Label31"}, {"Dzielnik", "Label32"}},
-                                   .valueLabels = {{"Label2", "Label1"}, {"Label4", "Label3"},
-                                                   {"Label6", "Label5"}, {"Label8", "Label7"}},
-                                   .resultRows = {{"Label2", "Label1", nullptr}, {"Label4", "Label3", nullptr},
-                                                  {"Label6", "Label5", nullptr}, {"Label8", "Label7", nullptr}},
-                               }),
-                               true);
-    Q_UNUSED(named);
+    // The form names each field after the caption above it: without a name
+    // of its own Qt would call a field after its group box, and both fields
+    // of a box would sound alike.
     setupUi(sheet);
+    addScreenReaderCaptions(sheet, {
+        .valueLabels = {Label2, Label4, Label6, Label8},
+        .resultRows = {{Label2, Label1, nullptr}, {Label4, Label3, nullptr},
+                       {Label6, Label5, nullptr}, {Label8, Label7, nullptr}},
+    });
     onClick(Button1, this, &ArithmeticPage::Button1Click);
     onClick(Button2, this, &ArithmeticPage::Button2Click);
     onClick(Button3, this, &ArithmeticPage::Button3Click);

@@ -11,20 +11,15 @@
 
 void PerimeterPage::setupPerimeterPage(QWidget* sheet)
 {
-    // The echoes of the sides and the units after them are described by the
-    // caption of the side they follow.
-    static const bool named = (addScreenReaderCaptions({
-                                   .entryFields = {{"Szerokosc", "Label33"}, {"Wysokosc", "Label34"}},
-                                   .valueLabels = {{"Label9", "Label33"}, {"Label12", "Label33"},
-                                                   {"Label10", "Label34"}, {"Label11", "Label34"},
-                                                   {"Label15", "Label14"}, {"Label16", "Label14"}},
-                                   .unitLabels = {{"Label16", nullptr}, {"Label11", nullptr}, {"Label12", nullptr}},
-                                   .resultRows = {{"Label15", "Label14", "Label16"}},
-                                   .unitGroups = {{"RadioButton1", "Label13"}},
-                               }),
-                               true);
-    Q_UNUSED(named);
+    // The form describes the echoes of the sides and the units after them by
+    // the caption of the side they follow.
     setupUi(sheet);
+    addScreenReaderCaptions(sheet, {
+        .valueLabels = {Label9, Label12, Label10, Label11, Label15, Label16},
+        .unitLabels = {{Label16, nullptr}, {Label11, nullptr}, {Label12, nullptr}},
+        .resultRows = {{Label15, Label14, Label16}},
+        .unitGroups = {{RadioButton1, Label13}},
+    });
     onClick(Button5, this, &PerimeterPage::Button5Click);
     onChosen(RadioButton1, this, &PerimeterPage::RadioButton1Click);
     onChosen(RadioButton2, this, &PerimeterPage::RadioButton2Click);

@@ -17,6 +17,12 @@ QList<UnitRadioButton*> UnitRadioButton::group() const
     return parentWidget()->findChildren<UnitRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
+QList<QAbstractButton*> UnitRadioButton::unitGroup() const
+{
+    const QList<UnitRadioButton*> buttons = group();
+    return {buttons.begin(), buttons.end()};
+}
+
 bool UnitRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void UnitRadioButton::focusInEvent(QFocusEvent* event)

@@ -9,7 +9,9 @@
 #include <QList>
 #include <QRadioButton>
 
-class UnitRadioButton : public QRadioButton {
+#include "accessibility.h"
+
+class UnitRadioButton : public QRadioButton, public UnitGroupMember {
     Q_OBJECT
 
 public:
@@ -17,6 +19,8 @@ public:
 
     // This button's group in layout order, itself included.
     QList<UnitRadioButton*> group() const;
+    // The same group, as the screen reader reads it.
+    QList<QAbstractButton*> unitGroup() const override;
 
 protected:
     bool hitButton(const QPoint& pos) const override;

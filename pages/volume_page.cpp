@@ -11,16 +11,13 @@
 void VolumePage::setupVolumePage(QWidget* sheet)
 {
     // The unit group has no caption of its own on the window.
-    static const bool named = (addScreenReaderCaptions({
-                                   .entryFields = {{"szer", "Label46"}, {"dlu", "Label47"}, {"wyso", "Label48"}},
-                                   .valueLabels = {{"Label50", "Label49"}, {"Label51", "Label49"}},
-                                   .unitLabels = {{"Label51", "Label52"}},
-                                   .resultRows = {{"Label50", "Label49", "Label51"}},
-                                   .unitGroups = {{"RadioButton11", nullptr}},
-                               }),
-                               true);
-    Q_UNUSED(named);
     setupUi(sheet);
+    addScreenReaderCaptions(sheet, {
+        .valueLabels = {Label50, Label51},
+        .unitLabels = {{Label51, Label52}},
+        .resultRows = {{Label50, Label49, Label51}},
+        .unitGroups = {{RadioButton11, nullptr}},
+    });
     onClick(Button9, this, &VolumePage::Button9Click);
     onChosen(RadioButton11, this, &VolumePage::RadioButton11Click);
     onChosen(RadioButton12, this, &VolumePage::RadioButton12Click);

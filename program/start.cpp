@@ -114,7 +114,7 @@ void prepareApplication()
     // mean the default). A desktop's icon theme is still searched.
     if (QIcon::themeName() == QIcon::fallbackThemeName())
         QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
-    installScreenReaderRoles();
+    installScreenReaderRoles(MainFrame::staticMetaObject);
     look::loadFonts();
     look::installLook();
     loadQtTranslation(regionalSettings::userLocaleName("LC_MESSAGES"));

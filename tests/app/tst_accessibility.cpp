@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "full_spellings.h"
+#include "spoken_names.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
@@ -103,7 +103,7 @@ private slots:
                 QAccessibleInterface* page = accessible(pages->widget(i));
                 QVERIFY(page);
                 QCOMPARE(page->role(), QAccessible::Pane);
-                QCOMPARE(page->text(QAccessible::Name).trimmed(), fullSpellings::heard(pages->tabText(i)).trimmed());
+                QCOMPARE(page->text(QAccessible::Name).trimmed(), spokenNames::heardTab(pages->tabText(i)).trimmed());
             }
         }
     }
@@ -120,7 +120,7 @@ private slots:
         for (QLineEdit* field : fields) {
             QLabel* label = captionAbove(field);
             QVERIFY2(label, qPrintable(field->objectName()));
-            QString caption = fullSpellings::heard(label->text()).trimmed();
+            QString caption = spokenNames::heard(label->objectName(), label->text()).trimmed();
             if (caption.endsWith(u':'))
                 caption.chop(1);
             QAccessibleInterface* iface = accessible(field);
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(label);
         QAccessibleInterface* iface = accessible(label);
         QVERIFY(iface);
-        QVERIFY(iface->role() == QAccessible::StaticText || iface->role() == QAccessible::Notification);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
         QCOMPARE(iface->text(QAccessible::Name), description);  // the placeholder word
         QCOMPARE(iface->text(QAccessible::Description), description);
 
@@ -179,6 +179,32 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Description), description);
     }
 
+    // Before Qt 6.8 a new result is told through a notification of the
+    // window that is never on show, named by what is read: the one control
+    // with that role, and no label.
+    void resultIsToldByAHiddenNotification()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt announces the result itself");
+#else
+        auto form = namedForm();
+        QVERIFY(form);
+        form->Skladnik1->setText(QStringLiteral("8"));
+        form->Skladnik2->setText(QStringLiteral("2"));
+        const ShownBoxes shown = runAndCloseBoxes([&] { form->Button1->click(); });
+        QVERIFY2(shown.ok(), shown.fault);
+        QVERIFY(shown.boxes.isEmpty());
+        QList<QWidget*> notifications;
+        for (QWidget* control : form->findChildren<QWidget*>())
+            if (QAccessibleInterface* iface = accessible(control); iface && iface->role() == QAccessible::Notification)
+                notifications << control;
+        QCOMPARE(notifications.size(), 1);
+        QCOMPARE(notifications[0]->parentWidget(), form.get());
+        QVERIFY(!notifications[0]->isVisible());
+        QCOMPARE(accessible(notifications[0])->text(QAccessible::Name), QStringLiteral("Suma: ") + form->Label2->text());
+#endif
+    }
+
     // Named by their captions, spelled in full where a caption drops
     // letters ("Odwiedź naszą strone" is read "... stronę").
     void buttonsKeepTheirCaptions()
@@ -192,7 +218,7 @@ private slots:
                 continue;  // the tab bar's scroll arrows
             QAccessibleInterface* iface = accessible(button);
             QVERIFY2(iface, qPrintable(button->objectName()));
-            QCOMPARE(iface->text(QAccessible::Name), fullSpellings::heard(button->text()));
+            QCOMPARE(iface->text(QAccessible::Name), spokenNames::heard(button->objectName(), button->text()));
         }
     }
 

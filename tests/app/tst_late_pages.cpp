@@ -220,7 +220,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(QTest::qWaitFor([&] { return form->pagesBuilt(); }));
         // No screen reader has come: nothing is named for one yet.
-        QCOMPARE(form->Skladnik1->accessibleName(), QString());
+        QCOMPARE(form->TabSheet1->accessibleName(), QString());
         compareWithAtOnce(form.get());
     }
 
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(!form->pagesBuilt());
         reach(form.get());
         QVERIFY(form->pagesBuilt());
-        QCOMPARE(form->Skladnik1->accessibleName(), QString());
+        QCOMPARE(form->TabSheet1->accessibleName(), QString());
         QCOMPARE(form->PageControl1->currentIndex(), page);
         form->showNormal();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -280,7 +280,7 @@ private slots:
         QAccessible::setActive(true);
         QAccessible::setActive(false);
         QVERIFY(form->pagesBuilt());
-        QVERIFY(!form->Skladnik1->accessibleName().isEmpty());
+        QVERIFY(!form->TabSheet1->accessibleName().isEmpty());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         compareWithAtOnce(form.get());
     }

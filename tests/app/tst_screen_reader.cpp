@@ -15,12 +15,12 @@
 #include <utility>
 
 #include "accessibility.h"
-#include "full_spellings.h"
+#include "spoken_names.h"
 #include "month_calendar.h"
 #include "tform1.h"
 #include "ui_test_support.h"
 
-using namespace fullSpellings;
+using namespace spokenNames;
 
 namespace {
 
@@ -36,40 +36,6 @@ bool isReadByName(QAccessible::Role role)
     default:
         return false;
     }
-}
-
-// What the window writes and what a screen reader is told of it: each
-// control's caption and each tab's text, with the name it is read by.
-struct Heard {
-    QString where;
-    QString caption;
-    QString name;
-};
-
-QList<Heard> everythingCaptioned(TForm1* form)
-{
-    QList<Heard> all;
-    for (QWidget* control : form->findChildren<QWidget*>()) {
-        const QString shown = caption(control);
-        QAccessibleInterface* iface = accessible(control);
-        if (!shown.isEmpty() && iface && !qobject_cast<QLineEdit*>(control))
-            all.append({control->objectName(), shown, iface->text(QAccessible::Name)});
-        auto* pages = qobject_cast<QTabWidget*>(control);
-        QAccessibleInterface* bar = pages ? accessible(pages->tabBar()) : nullptr;
-        if (!bar)
-            continue;
-        QList<QAccessibleInterface*> tabs;
-        for (int i = 0; i < bar->childCount(); ++i)
-            if (bar->child(i) && bar->child(i)->role() == QAccessible::PageTab)
-                tabs << bar->child(i);
-        for (int i = 0; i < pages->count() && i < tabs.size(); ++i) {
-            const QString where = QStringLiteral("tab %1 of %2").arg(i).arg(pages->objectName());
-            all.append({where, pages->tabText(i), tabs[i]->text(QAccessible::Name)});
-            if (QAccessibleInterface* page = accessible(pages->widget(i)))
-                all.append({where + QStringLiteral(", its page"), pages->tabText(i), page->text(QAccessible::Name)});
-        }
-    }
-    return all;
 }
 
 // Every interface under root that is on the screen, depth first.
@@ -166,8 +132,9 @@ private slots:
     }
 
     // Page after page, everything shown that a screen reader reads by name
-    // has a name, and no name or description keeps a cut word.
-    void everythingShownIsNamedInFull()
+    // has a name, and every control of the layout that has a caption, or
+    // that a listener hears otherwise, is read as the layout says.
+    void everythingShownIsReadAsTheLayoutSays()
     {
         auto form = namedForm();
         QVERIFY(form);
@@ -180,44 +147,44 @@ private slots:
             QVERIFY(shown.size() > 10);
             for (QAccessibleInterface* iface : shown) {
                 const QString name = iface->text(QAccessible::Name);
+                auto* control = qobject_cast<QWidget*>(iface->object());
                 const QString where = QStringLiteral("page %1, %2 \"%3\"")
                                           .arg(page)
-                                          .arg(iface->object() ? iface->object()->objectName() : QString("cell"))
+                                          .arg(control ? control->objectName() : QString("cell"))
                                           .arg(name);
-                QVERIFY2(cutWordsIn(name).isEmpty(), qPrintable(where));
-                QVERIFY2(cutWordsIn(iface->text(QAccessible::Description)).isEmpty(), qPrintable(where));
                 if (isReadByName(iface->role()))
                     QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
+                if (!control || control->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                const QString written = caption(control);
+                if (!written.isEmpty() || inFull().contains(control->objectName()))
+                    QVERIFY2(name == heard(control->objectName(), written),
+                             qPrintable(where + " / " + heard(control->objectName(), written)));
             }
         }
     }
 
-    void everyCutWordIsHeardInFull_data()
+    void namedInFull_data()
     {
-        QTest::addColumn<QString>("cut");
-        QTest::addColumn<QString>("full");
-        for (const auto& [cut, full] : cutWords)
-            QTest::newRow(cut) << QString::fromUtf8(cut) << QString::fromUtf8(full);
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        for (auto it = inFull().cbegin(); it != inFull().cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
     }
 
-    // Wherever a caption or a tab writes the word cut, the name it is read
-    // by says the word in full.
-    void everyCutWordIsHeardInFull()
+    // Each control a listener hears otherwise than its caption, whichever
+    // page is in front.
+    void namedInFull()
     {
-        QFETCH(QString, cut);
-        QFETCH(QString, full);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
         auto form = namedForm();
         QVERIFY(form);
-        int places = 0;
-        for (const Heard& heard : everythingCaptioned(form.get())) {
-            if (!hasWord(heard.caption, cut))
-                continue;
-            ++places;
-            const QString where = QStringLiteral("%1: \"%2\" is read \"%3\"").arg(heard.where, heard.caption, heard.name);
-            QVERIFY2(hasWord(heard.name, full), qPrintable(where));
-            QVERIFY2(!hasWord(heard.name, cut), qPrintable(where));
-        }
-        QVERIFY2(places > 0, "no caption writes the word: the list is out of date");
+        auto* widget = form->findChild<QWidget*>(control);
+        QVERIFY2(widget, qPrintable(control));
+        QAccessibleInterface* iface = accessible(widget);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
     }
 
     void wordsWrittenInFullAreKept_data()
@@ -270,7 +237,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("colon kept") << "Szerokosc:" << "Szerokość:";
-        QTest::newRow("inside a sentence") << "wpisz szerokosc i wysokosc (dlugosc)," << "wpisz szerokość i wysokość (długość),";
+        QTest::newRow("inside a sentence") << "wpisz Szerokosc i Wysokosc (jdn)," << "wpisz Szerokość i Wysokość (jednostka),";
         QTest::newRow("slash") << "Prostopadłoscian/Szescian" << "Prostopadłościan/Sześcian";
         QTest::newRow("a word that only starts alike") << "Oblicz Obwód" << "Oblicz Obwód";
         QTest::newRow("capitals alone") << "OBJĘTOŚĆ:" << "OBJĘTOŚĆ:";

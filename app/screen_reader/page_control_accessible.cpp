@@ -174,7 +174,19 @@ void meetPagesAfresh(QTabWidget* pages)
                          // Without a screen reader nothing was read, and
                          // making interfaces only to drop them would leave
                          // Qt's cache a little larger every time.
-                         if (front && front != pages->currentWidget() && QAccessible::isActive()) {
+                         if (!QAccessible::isActive()) {
+                             front = pages->currentWidget();
+                             return;
+                         }
+                         // The stack's one child is another page.
+                         if (auto* stack = pages->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                             QAccessibleEvent reordered(stack, QAccessible::ObjectReorder);
+                             QAccessible::updateAccessibility(&reordered);
+                         }
+                         // Telling Orca that each control of the page in
+                         // front is shown instead is not enough: its review
+                         // of the page still finds nothing.
+                         if (front && front != pages->currentWidget()) {
                              QList<QWidget*> left = front->findChildren<QWidget*>();
                              left.prepend(front);
                              for (QWidget* widget : left)

@@ -16,7 +16,9 @@ class QTabWidget;
 // any other object. Meant for QAccessible::installFactory.
 QAccessibleInterface* pageControlAccessible(const QString& className, QObject* object);
 
-// A page that leaves the front is given new accessible objects, so that a
-// screen reader meets it afresh, visible, when it comes back: what a client
-// read of its controls while they were being hidden would otherwise stay.
+// While a screen reader listens, the pages' stack tells it that its child
+// changed, and a page that leaves the front is given new accessible objects,
+// so that the screen reader meets it afresh, visible, when it comes back:
+// what a client read of its controls while they were being hidden would
+// otherwise stay.
 void meetPagesAfresh(QTabWidget* pages);
