@@ -47,24 +47,8 @@ bus_line=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pi
 bus=$(sed -n 2p <<<"$bus_line")
 export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_line")
 
-start_x_server() {
-  exec 3>"$session/display"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 >"$session/xvfb.log" 2>&1 &
-  server=$!
-  exec 3>&-
-  local _
-  for _ in $(seq 100); do
-    [ -s "$session/display" ] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
-  done
-  if [ ! -s "$session/display" ]; then
-    cat "$session/xvfb.log" >&2
-    echo "under_theme.sh: Xvfb did not start" >&2
-    exit 1
-  fi
-  export DISPLAY=":$(head -n 1 "$session/display")"
-}
+# shellcheck source=../support/private_x.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
 
 case $theme in
   gnome)

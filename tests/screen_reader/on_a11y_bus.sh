@@ -40,21 +40,9 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 
-exec 3>"$session/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -dpi 96 >"$session/xvfb.log" 2>&1 &
-server=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$session/display" ] && break
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.05
-done
-if [ ! -s "$session/display" ]; then
-  cat "$session/xvfb.log" >&2
-  echo "on_a11y_bus.sh: Xvfb did not start" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n 1 "$session/display")"
+# shellcheck source=../support/private_x.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
+start_x_server
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # Not exec: the servers are stopped when the test ends.
