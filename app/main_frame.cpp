@@ -67,6 +67,9 @@ MainFrame::MainFrame(QWidget* parent, Building building)
     // window may lose it).
     : look::Window(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    // The window's font before its controls are made: otherwise they are
+    // first laid out in Qt's default font, whose engine is loaded for that.
+    setFont(QApplication::font(this));
     Ui::MainFrame::setupUi(this);
     late_ = building == Building::PagesAfterFirstFrame && logicalDpiY() == 96 && !QAccessible::isActive();
 }
