@@ -52,6 +52,8 @@ PlatformWarmup::PlatformWarmup()
     try {
         thread_ = std::thread([compose] {
             load(ZETRIX_QT_PLUGINS "/platforms/libqxcb.so");
+            // The X11 platform's cursors load Xcursor by its name.
+            load("libXcursor.so.1");
             if (compose)
                 load(ZETRIX_QT_PLUGINS "/platforminputcontexts/libcomposeplatforminputcontextplugin.so");
         });

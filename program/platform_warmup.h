@@ -1,5 +1,5 @@
-// The X11 platform plugin and the compose input context, which Qt would load
-// while the QApplication is made, read in on a second thread from the start
+// The X11 platform plugin, the Xcursor library it loads and the compose
+// input context, which Qt would load while the QApplication is made, read in on a second thread from the start
 // of the program, so that the dynamic loader maps and relocates their
 // libraries meanwhile; when Qt then loads them, it finds them loaded.
 //
