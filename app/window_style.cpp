@@ -1,6 +1,8 @@
 #include "window_style.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -53,6 +55,23 @@ public:
     }
 
     QString key() const override { return QStringLiteral("QPixmapIconEngine"); }
+
+    // Written as Qt's own icon writes its drawings, after the engine's name.
+    bool write(QDataStream& out) const override
+    {
+        QByteArray written;
+        {
+            QDataStream stream(&written, QIODevice::WriteOnly);
+            stream.setVersion(out.version());
+            stream << drawings_->all();
+        }
+        QDataStream stream(written);
+        stream.setVersion(out.version());
+        QString key;
+        stream >> key;
+        const qint64 at = stream.device()->pos();
+        return out.writeRawData(written.constData() + at, int(written.size() - at)) == written.size() - at;
+    }
 
     QIconEngine* clone() const override
     {
