@@ -63,6 +63,9 @@ MainFrame::MainFrame(QWidget* parent, Building building)
     // window may lose it).
     : look::Window(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    // The window's font before its controls are made: otherwise they are
+    // first laid out in Qt's default font, whose engine is loaded for that.
+    setFont(QApplication::font(this));
     Ui::MainFrame::setupUi(this);
     // The density rule scales the whole window at once, and a screen reader
     // already listening asks for every page: both want the window whole.

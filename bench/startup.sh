@@ -16,7 +16,9 @@
 # --cpus pins Xvfb, the watcher and every program to those CPUs (taskset -c).
 # --only keeps the programs named (comma-separated; zetrix always runs). The
 # runs are interleaved, after one warm-up run of each that is not counted.
-# Prints a Markdown table; -o keeps every run's figures.
+# Prints a Markdown table; -o keeps every run's figures. GALCULATOR and
+# SPEEDCRUNCH name the two calculators (default: found on PATH); one that is
+# not there is left out and named, and the others are still measured.
 set -euo pipefail
 
 runs=15
@@ -27,7 +29,7 @@ before=
 use_dbus=1
 install=1
 zetrix=
-usage() { sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-2}"; }
+usage() { sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-2}"; }
 while [ $# -gt 0 ]; do
   case "$1" in
     -n) runs=$2; shift 2 ;;
@@ -137,22 +139,20 @@ trap 'exit 130' INT TERM
 # --- the watcher and the floor, built fresh ---
 cc -O2 -Wall -o "$work/mapwatch" "$here/startup/mapwatch.c" $(pkg-config --cflags --libs xcb xcb-damage)
 qt=$(pkg-config --cflags --libs Qt6Widgets)
-g++ -O2 -fPIC -std=c++17 -o "$work/floor" "$here/startup/floor.cpp" $qt
-g++ -O2 -fPIC -std=c++17 -DFLOOR_TEXT -o "$work/floor-text" "$here/startup/floor.cpp" $qt
-g++ -O2 -fPIC -std=c++17 -DFLOOR_WIDGETS -o "$work/floor-widgets" "$here/startup/floor.cpp" $qt
+wanted() { [ -z "$only" ] || [[ ",$only," == *",$1,"* ]]; }
+wanted floor && g++ -O2 -fPIC -std=c++17 -o "$work/floor" "$here/startup/floor.cpp" $qt
+wanted floor-text && g++ -O2 -fPIC -std=c++17 -DFLOOR_TEXT -o "$work/floor-text" "$here/startup/floor.cpp" $qt
+wanted floor-widgets && g++ -O2 -fPIC -std=c++17 -DFLOOR_WIDGETS -o "$work/floor-widgets" "$here/startup/floor.cpp" $qt
 
 # --- a private X server and session ---
-display=
-for n in 60 61 62 63 64 65 66 67 68 69; do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "startup.sh: displays :60 to :69 are all taken" >&2; exit 1; }
+# The server takes the first free display number itself and writes it out.
 : >"$work/xvfb.ready"
-"${pin[@]}" Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -br -nolisten tcp -noreset -displayfd 3 \
+"${pin[@]}" Xvfb -screen 0 1280x1024x24 -dpi 96 -br -nolisten tcp -noreset -displayfd 3 \
   3>"$work/xvfb.ready" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/xvfb.ready" ] && break; sleep 0.05; done
 [ -s "$work/xvfb.ready" ] || { echo "startup.sh: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=$(head -n1 "$work/xvfb.ready")
 
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
@@ -170,14 +170,18 @@ if [ "$use_dbus" = 1 ]; then
   export DBUS_SESSION_BUS_ADDRESS
 fi
 
-names=(zetrix)
-[ -n "$before" ] && names+=(zetrix-before)
-for name in floor-widgets floor floor-text galculator speedcrunch; do
-  [ -z "$only" ] || [[ ",$only," == *",$name,"* ]] && names+=("$name")
-done
 declare -A cmd=([zetrix]="$zetrix" [zetrix-before]="$before" [floor-widgets]="$work/floor-widgets"
                 [floor]="$work/floor" [floor-text]="$work/floor-text"
-                [galculator]="$(command -v galculator || true)" [speedcrunch]="$(command -v speedcrunch || true)")
+                [galculator]="${GALCULATOR:-$(command -v galculator || true)}"
+                [speedcrunch]="${SPEEDCRUNCH:-$(command -v speedcrunch || true)}")
+names=(zetrix)
+[ -n "$before" ] && names+=(zetrix-before)
+absent=()
+for name in floor-widgets floor floor-text galculator speedcrunch; do
+  wanted "$name" || continue
+  # A calculator that is not installed is left out, not counted as failed runs.
+  if [ -x "${cmd[$name]}" ]; then names+=("$name"); else absent+=("$name"); fi
+done
 
 raw=$work/raw.tsv
 printf 'program\trun\tmap_ms\tpaint_ms\tlast_damage_ms\tdamages\trss_kb\trss_anon_kb\twidth\theight\n' >"$raw"
@@ -227,9 +231,11 @@ echo
 echo "Machine: $(nproc) CPUs, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1); load average $load_before before the runs, $(cut -d' ' -f1 /proc/loadavg) after."
 # The machine's own architecture: a cross build's libraries would be listed too.
 arch=$(dpkg --print-architecture)
+# dpkg-query fails when any package named is missing, and lists the others.
 versions=$(dpkg-query -W -f='${Package} ${Version}, ' "libqt6widgets6:$arch" "libqt5widgets5:$arch" "galculator:$arch" \
-  "speedcrunch:$arch" "xvfb:$arch" 2>/dev/null)
+  "speedcrunch:$arch" "xvfb:$arch" 2>/dev/null || true)
 echo "Packages: ${versions%, }."
+[ ${#absent[@]} -eq 0 ] || echo "Not installed, so not measured: ${absent[*]}."
 echo
 # Each ratio of the medians, and the spread of the ratio within a round: the
 # runs of one round follow each other, so they share the machine's load.

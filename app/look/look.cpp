@@ -86,8 +86,9 @@ double luminance(const QColor& colour)
     auto channel = [&colour](quint16 value, double c) {
         // A channel of 8 bits, as every colour the window has, is k * 257
         // of 65535, and exactly that (a colour held in floating point may
-        // differ from its 16-bit rounding).
-        if (value % 257 == 0 && c == value / 65535.0)
+        // differ from its 16-bit rounding). QColor gives the channel in
+        // single precision, so the quotient is taken in it too.
+        if (value % 257 == 0 && c == float(value) / 65535.0f)
             return linearSrgbChannels[value / 257];
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };

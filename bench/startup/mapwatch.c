@@ -180,6 +180,10 @@ int main(int argc, char **argv)
         close(pfd[0]);
         dup2(2, 1); /* stdout carries only the result line */
         double t = now_ms();
+        /* Time 0 for the program's own marks (bench/startup/marks.c). */
+        char t0[32];
+        snprintf(t0, sizeof t0, "%.6f", t);
+        setenv("MAPWATCH_T0_MS", t0, 1);
         if (write(pfd[1], &t, sizeof t) != sizeof t)
             _exit(127);
         execvp(argv[optind], argv + optind);
