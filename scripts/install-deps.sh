@@ -37,6 +37,8 @@ packages=(
   # the compositor the Wayland test runs the program on.
   qt6-wayland qt6-gtk-platformtheme adwaita-icon-theme weston
   clang libclang-rt-dev
+  # The start-up benchmark's watcher, which its own test builds.
+  libxcb1-dev libxcb-damage0-dev
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin libxml2-utils diffoscope-minimal
 )
 
