@@ -4,8 +4,8 @@
 //   into Qt's pixmap cache, which fills to its limit (10 MiB) over a few
 //   thousand boxes.
 // - The arrows (the calendar's) are Qt's own drawings read as PNG, so that no
-//   image-format plugin is loaded to find out what they are, and only in the
-//   sizes asked for. A desktop icon theme's arrows are kept.
+//   image-format plugin is loaded to find out what they are. A desktop icon
+//   theme's arrows are kept.
 #pragma once
 
 #include <QHash>
