@@ -90,10 +90,11 @@ private slots:
         }
     }
 
-    // An arrow read only in the size first asked for answers every request
-    // as the icon with all its drawings: each mode, sizes with and without a
-    // drawing of their own, ratios above 1, painted, and written to a stream
-    // and read back.
+    // The calendar's arrows, read as PNG by the window's style, answer every
+    // request as the Windows style's own icon: each mode, sizes with and
+    // without a drawing of their own, ratios above 1, painted, and written to
+    // a stream and read back. (An arrow that read its larger drawings only
+    // when asked for once failed here under Qt 6.8.)
     void calendarArrowsAnswerAsTheFullIcon_data()
     {
         QTest::addColumn<int>("which");
