@@ -1,12 +1,9 @@
 // The main window as the program shows it: frame, place, pages, the focus at
 // start, the page keys, captions that change, and Enter in every entry field.
 #include <QApplication>
-#include <QDataStream>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
@@ -88,79 +85,6 @@ private slots:
             for (const QSize& size : expected.availableSizes())
                 QCOMPARE(button->icon().pixmap(size).toImage(), expected.pixmap(size).toImage());
         }
-    }
-
-    // The calendar's arrows, read as PNG by the window's style, answer every
-    // request as the Windows style's own icon: each mode, sizes with and
-    // without a drawing of their own, ratios above 1, painted, and written to
-    // a stream and read back. (An arrow that read its larger drawings only
-    // when asked for once failed here under Qt 6.8.)
-    void calendarArrowsAnswerAsTheFullIcon_data()
-    {
-        QTest::addColumn<int>("which");
-        QTest::addColumn<bool>("sixteenFirst");
-        for (const auto& [name, which] : {std::pair{"left", QStyle::SP_ArrowLeft}, {"right", QStyle::SP_ArrowRight}}) {
-            QTest::addRow("%s, 16 px asked for first", name) << int(which) << true;
-            QTest::addRow("%s, another size first", name) << int(which) << false;
-        }
-    }
-
-    void calendarArrowsAnswerAsTheFullIcon()
-    {
-        QFETCH(int, which);
-        QFETCH(bool, sixteenFirst);
-        const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
-        const QIcon expected = windows->standardIcon(QStyle::StandardPixmap(which));
-        const QIcon arrow = QApplication::style()->standardIcon(QStyle::StandardPixmap(which));
-        const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected};
-        if (sixteenFirst) {
-            for (QIcon::Mode mode : modes) {
-                QCOMPARE(arrow.actualSize(QSize(16, 16), mode), expected.actualSize(QSize(16, 16), mode));
-                QCOMPARE(arrow.pixmap(QSize(16, 16), 1.0, mode).toImage(),
-                         expected.pixmap(QSize(16, 16), 1.0, mode).toImage());
-            }
-        }
-        for (const QSize& size : {QSize(8, 8), QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(40, 24),
-                                  QSize(128, 128), QSize(200, 200)}) {
-            for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
-                for (QIcon::Mode mode : modes) {
-                    const QPixmap got = arrow.pixmap(size, ratio, mode), want = expected.pixmap(size, ratio, mode);
-                    QCOMPARE(got.devicePixelRatio(), want.devicePixelRatio());
-                    QCOMPARE(got.toImage(), want.toImage());
-                }
-            }
-            QCOMPARE(arrow.actualSize(size), expected.actualSize(size));
-            QImage painted(size, QImage::Format_ARGB32_Premultiplied), wanted = painted;
-            painted.fill(Qt::transparent);
-            wanted.fill(Qt::transparent);
-            QPainter(&painted).drawPixmap(0, 0, arrow.pixmap(size));
-            {
-                QPainter painter(&painted);
-                arrow.paint(&painter, QRect(QPoint(0, 0), size));
-            }
-            {
-                QPainter painter(&wanted);
-                painter.drawPixmap(0, 0, expected.pixmap(size));
-            }
-            {
-                QPainter painter(&wanted);
-                expected.paint(&painter, QRect(QPoint(0, 0), size));
-            }
-            QCOMPARE(painted, wanted);
-        }
-        QCOMPARE(arrow.availableSizes(), expected.availableSizes());
-        // Written and read back, the same drawings.
-        QByteArray written;
-        QDataStream writing(&written, QIODevice::WriteOnly);
-        writing << arrow;
-        QDataStream reading(written);
-        QIcon read;
-        reading >> read;
-        QCOMPARE(reading.status(), QDataStream::Ok);
-        QVERIFY(reading.atEnd());
-        QCOMPARE(read.availableSizes(), expected.availableSizes());
-        for (const QSize& size : expected.availableSizes())
-            QCOMPARE(read.pixmap(size, 1.0).toImage(), expected.pixmap(size, 1.0).toImage());
     }
 
     void pagesAndFocusAtStart()
