@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -29,6 +30,7 @@
 #include "program_icon.h"
 #include "main_frame.h"
 #include "regional_settings.h"
+#include "session_bus_start.h"
 
 namespace {
 
@@ -178,8 +180,12 @@ int runProgram(int argc, char* argv[], const std::function<MainFrame*()>& buildM
     std::optional<PlatformStartWatch> watch(std::in_place);
     QApplication app(qtArgc, argv);
     watch.reset();
+    const SessionBusStart bus;
     fonts.wait();
     prepareApplication();
+    // Read now, while the session bus connects: the window's first control
+    // waits for both.
+    QFontDatabase::families();
     nameDesktopEntry();
 
     // A failure while the window is built, the pages behind the one in front
