@@ -1,25 +1,32 @@
 #!/usr/bin/env bash
 # The start-up's phases, program by program: each program runs RUNS times
 # (interleaved, after one warm-up run each) under mapwatch on a private Xvfb
-# with marks.so preloaded, and the table gives the median time of each mark
+# with marks.so preloaded, and a private session bus as startup.sh has one
+# (--no-dbus leaves it out), and the table gives the median time of each mark
 # from exec, and of the phases between them, in ms.
 #
-#   bench/startup/phases.sh [-n RUNS] [--cpus LIST] PROGRAM...
+#   bench/startup/phases.sh [-n RUNS] [--cpus LIST] [--no-dbus] PROGRAM...
 set -euo pipefail
 runs=41
 pin=()
+use_dbus=1
 while [ $# -gt 0 ]; do
   case "$1" in
     -n) runs=$2; shift 2 ;;
     --cpus) pin=(taskset -c "$2"); shift 2 ;;
+    --no-dbus) use_dbus=0; shift ;;
     *) break ;;
   esac
 done
 [ $# -gt 0 ] || { sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/zetrix-phases.XXXXXX")
-xvfb_pid=
-cleanup() { [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"; }
+xvfb_pid= bus_pid=
+cleanup() {
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
 trap cleanup EXIT
 cc -O2 -Wall -o "$work/mapwatch" "$here/mapwatch.c" $(pkg-config --cflags --libs xcb xcb-damage)
 cc -O2 -Wall -shared -fPIC -o "$work/marks.so" "$here/marks.c" -ldl
@@ -31,6 +38,14 @@ for _ in $(seq 100); do [ -s "$work/ready" ] && break; sleep 0.05; done
 mkdir -p "$work/home" "$work/run"; chmod 700 "$work/run"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR DBUS_SESSION_BUS_ADDRESS
 export DISPLAY=":$(head -n1 "$work/ready")" HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
+if [ "$use_dbus" = 1 ]; then
+  : >"$work/bus.addr"
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus.addr" >/dev/null 2>&1 &
+  bus_pid=$!
+  for _ in $(seq 100); do [ -s "$work/bus.addr" ] && break; sleep 0.05; done
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.addr")
+  export DBUS_SESSION_BUS_ADDRESS
+fi
 
 one() { # program index run
   local marks=$work/marks.txt line
