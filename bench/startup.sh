@@ -160,15 +160,9 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XAUTHORITY
 export DISPLAY=":$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 export XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share"
-if [ "$use_dbus" = 1 ]; then
-  # A session bus as a desktop has one; without it GTK and Qt look for it and give up.
-  : >"$work/bus.addr"
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus.addr" >/dev/null 2>&1 &
-  bus_pid=$!
-  for _ in $(seq 100); do [ -s "$work/bus.addr" ] && break; sleep 0.05; done
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.addr")
-  export DBUS_SESSION_BUS_ADDRESS
-fi
+# shellcheck source=startup/session_bus.sh
+source "$here/startup/session_bus.sh"
+if [ "$use_dbus" = 1 ]; then start_session_bus "$work"; fi
 
 declare -A cmd=([zetrix]="$zetrix" [zetrix-before]="$before" [floor-widgets]="$work/floor-widgets"
                 [floor]="$work/floor" [floor-text]="$work/floor-text"

@@ -21,7 +21,8 @@ done
 [ $# -gt 0 ] || { sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/zetrix-phases.XXXXXX")
-xvfb_pid= bus_pid=
+xvfb_pid=
+bus_pid=
 cleanup() {
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
@@ -38,14 +39,9 @@ for _ in $(seq 100); do [ -s "$work/ready" ] && break; sleep 0.05; done
 mkdir -p "$work/home" "$work/run"; chmod 700 "$work/run"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR DBUS_SESSION_BUS_ADDRESS
 export DISPLAY=":$(head -n1 "$work/ready")" HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-if [ "$use_dbus" = 1 ]; then
-  : >"$work/bus.addr"
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus.addr" >/dev/null 2>&1 &
-  bus_pid=$!
-  for _ in $(seq 100); do [ -s "$work/bus.addr" ] && break; sleep 0.05; done
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.addr")
-  export DBUS_SESSION_BUS_ADDRESS
-fi
+# shellcheck source=session_bus.sh
+source "$here/session_bus.sh"
+if [ "$use_dbus" = 1 ]; then start_session_bus "$work"; fi
 
 one() { # program index run
   local marks=$work/marks.txt line
