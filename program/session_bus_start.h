@@ -17,8 +17,6 @@ public:
     SessionBusStart(const SessionBusStart&) = delete;
     SessionBusStart& operator=(const SessionBusStart&) = delete;
 
-    bool started() const { return thread_.joinable(); }
-
 private:
     std::thread thread_;
 };
