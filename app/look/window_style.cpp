@@ -11,6 +11,10 @@
 
 WindowStyle::WindowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
 {
+    // A desktop icon theme's arrows would leave what was read unused, held
+    // for as long as the style lives.
+    if (themeHasArrow(SP_ArrowLeft) && themeHasArrow(SP_ArrowRight))
+        return;
     try {
         readAhead_ = std::async(std::launch::async, [] {
             return std::array<Drawings, 2>{readArrow(SP_ArrowLeft), readArrow(SP_ArrowRight)};

@@ -5,8 +5,9 @@
 //   thousand boxes.
 // - The arrows (the calendar's) are Qt's own drawings read as PNG, so that no
 //   image-format plugin is loaded to find out what they are. A desktop icon
-//   theme's arrows are kept. They are read on a thread of their own from the
-//   moment the style is made, while the window's controls are being made.
+//   theme's arrows are kept. Where no theme has them, they are read on a
+//   thread of their own from the moment the style is made, while the
+//   window's controls are being made.
 #pragma once
 
 #include <array>
