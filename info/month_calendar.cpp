@@ -9,7 +9,6 @@
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -188,11 +187,7 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_(calendar
     nameCalendarParts(calendar_);
 
     line_ = new TodayLine(calendar_, today_, todayText(), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(calendar_, 1);
-    layout->addWidget(line_);
+    placeParts();
 
     keepOutOfTabChain(this);
 
@@ -218,6 +213,31 @@ void MonthCalendar::lookAtClock()
         static_cast<TodayLine*>(line_)->setToday(today_, todayText());
     }
     midnight_->start(msecsToNextLook());
+}
+
+bool MonthCalendar::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    // The today line's height follows its font.
+    case QEvent::LayoutRequest:
+        placeParts();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+// The parts are placed by hand, as a column would place them: a layout would
+// ask Qt's calendar for its size, which measures every cell, before the first
+// frame; the stored size is what the calendar gets.
+void MonthCalendar::placeParts()
+{
+    const int lineHeight = line_->height();
+    calendar_->setGeometry(0, 0, width(), height() - lineHeight);
+    line_->setGeometry(0, height() - lineHeight, width(), lineHeight);
 }
 
 QCalendarWidget* MonthCalendar::calendar() const { return calendar_; }

@@ -34,7 +34,12 @@ public:
     // the machine sleep meanwhile.
     int msecsToNextLook() const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // The calendar above, the today line at the foot, both the full width.
+    void placeParts();
     // Reads the clock: a new day moves the circle and the today line.
     void lookAtClock();
 

@@ -358,6 +358,40 @@ private slots:
         QVERIFY(!calendar->geometry().intersects(line->geometry()));
     }
 
+    // A today line grown by a larger font stays at the foot of the calendar's
+    // place and the calendar above gives way, whether the page is in front
+    // when the font changes or comes to the front afterwards.
+    void calendarMakesRoomForATallerTodayLine_data()
+    {
+        QTest::addColumn<bool>("inFront");
+        QTest::newRow("page in front") << true;
+        QTest::newRow("page behind, then in front") << false;
+    }
+
+    void calendarMakesRoomForATallerTodayLine()
+    {
+        QFETCH(bool, inFront);
+        ShownForm form;
+        QVERIFY(form.get());
+        MonthCalendar* place = form->MonthCalendar1;
+        auto* line = place->findChild<QWidget*>(QStringLiteral("TodayLine"));
+        QVERIFY(line);
+        const int heightBefore = line->height();
+        if (!inFront)
+            form->PageControl1->setCurrentIndex(0);
+        // A scalable face: the window's bitmap one keeps its size.
+        QFont larger = line->font();
+        larger.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        larger.setPixelSize(2 * line->fontMetrics().height());
+        line->setFont(larger);
+        form->PageControl1->setCurrentWidget(form->TabSheet5);
+        QCoreApplication::sendPostedEvents();
+
+        QVERIFY(line->height() > heightBefore);
+        QCOMPARE(line->geometry(), QRect(0, place->height() - line->height(), place->width(), line->height()));
+        QCOMPARE(place->calendar()->geometry(), QRect(0, 0, place->width(), place->height() - line->height()));
+    }
+
     void todayLineClickSelectsToday()
     {
         FakedToday faked(QDate(2026, 12, 20));
